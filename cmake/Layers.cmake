@@ -1,0 +1,46 @@
+# A layer's include path holds links to its own folders and to those of the layers that it sees, and nothing else,
+# so an include against the grain doesn't compile. The same goes for the libraries that only the platform may use.
+
+foreach(header SDL2/SDL.h GLES3/gl3.h bullet/btBulletCollisionCommon.h sqlite3.h yaml-cpp/yaml.h)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/fence/${header}
+         CONTENT "#error \"only the platform layer may include this\"\n")
+endforeach()
+
+# Layers are object libraries, since components register themselves and nothing else refers to many of them.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;SEES;LIBRARIES;EXCEPT")
+    set(includes ${CMAKE_BINARY_DIR}/layers/${name})
+    set(sources cmake/Precompiled.cpp)
+    foreach(folder ${arg_FOLDERS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
+        list(APPEND sources ${found})
+        string(REGEX MATCH "/.*" link ${folder})
+        cmake_path(GET link PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${includes}${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${includes}${link} SYMBOLIC)
+    endforeach()
+    foreach(lower ${arg_SEES})
+        get_target_property(taken ${lower} SOURCES)
+        list(APPEND arg_EXCEPT ${taken})
+    endforeach()
+    list(REMOVE_ITEM arg_EXCEPT cmake/Precompiled.cpp)
+    if(arg_EXCEPT)
+        list(REMOVE_ITEM sources ${arg_EXCEPT})
+    endif()
+
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${includes})
+    if(arg_SEES)
+        target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/layers/fence)
+    endif()
+    target_link_libraries(${name} PUBLIC ${arg_SEES} PRIVATE ${arg_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LAYERS")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LAYERS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    add_dependencies(${name} generated_assets)
+endfunction()

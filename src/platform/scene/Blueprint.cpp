@@ -1,0 +1,107 @@
+#include "platform/scene/Blueprint.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Assets.h"
+
+namespace ql {
+namespace {
+
+constexpr int kDeepestUse = 32;
+constexpr std::string_view kProperties[] = {"name", "at", "turn", "scale", "active", "tag", "layer"};
+constexpr std::string_view kDirectives[] = {"use", "with", "params", "before", "children"};
+
+std::map<std::string_view, Blueprint::Expansion>& Shorthands() {
+    static std::map<std::string_view, Blueprint::Expansion> shorthands;
+    return shorthands;
+}
+
+bool IsRemoval(const Node& node) {
+    return node.IsScalar() && node.Text() == "remove";
+}
+
+/// The description with its `params` filled in from `arguments`, or else from their defaults.
+Node WithParameters(const Node& description, const Node& arguments) {
+    const Node& defaults = description["params"];
+    if (!defaults) return description;
+    std::vector<Node::Entry> values = defaults.Entries();
+    for (auto& [name, value] : values) {
+        if (arguments[name]) value = arguments[name];
+    }
+    std::vector<Node::Entry> body = description.Entries();
+    std::erase_if(body, [](const Node::Entry& entry) { return entry.first == "params"; });
+    return Node::Map(std::move(body), description).Substituted(Node::Map(std::move(values)));
+}
+
+}  // namespace
+
+bool Blueprint::AddShorthand(std::string_view key, Expansion expand) {
+    return Shorthands().emplace(key, expand).second;
+}
+
+void Blueprint::Apply(const Node& written, int depth) {
+    const Node description = WithParameters(written, {});
+    if (const Node& use = description["use"]) Use(use, description["with"], depth);
+    for (const auto& [name, value] : description.Entries()) {
+        if (value && Shorthands().contains(name)) Apply(Shorthands().at(name)(value), depth);
+    }
+    for (const auto& [name, value] : description.Entries()) {
+        if (std::isupper(static_cast<unsigned char>(name[0]))) {
+            ApplyComponent(name, value);
+        } else if (std::ranges::count(kProperties, name)) {
+            if (value) properties = properties.MergedWith(Node::Map({{name, value}}));
+        } else if (!std::ranges::count(kDirectives, name) && !Shorthands().contains(name)) {
+            value.Fail(fmt::format("unknown key \"{}\"", name));
+        }
+    }
+    for (const auto& [path, child] : description["children"].Entries()) ApplyChild(path, child, depth);
+}
+
+void Blueprint::Use(const Node& path, const Node& arguments, int depth) {
+    if (depth > kDeepestUse) path.Fail("templates use one another in a circle");
+    const Node used = Assets::Load("templates/" + path.Text() + ".yaml", path);
+    for (const auto& [name, value] : arguments.Entries()) {
+        if (!std::ranges::count(used["params"].Entries(), name, &Node::Entry::first)) {
+            value.Fail(fmt::format("{} has no parameter \"{}\"", path.Text(), name));
+        }
+    }
+    Apply(WithParameters(used, arguments), depth + 1);
+}
+
+void Blueprint::ApplyComponent(const std::string& name, const Node& fields) {
+    const auto component = std::ranges::find(components, name, &Node::Entry::first);
+    if (IsRemoval(fields)) {
+        if (component == components.end()) fields.Fail(fmt::format("there is no {} to remove", name));
+        components.erase(component);
+    } else if (component == components.end()) {
+        components.emplace_back(name, Node::Map(fields.Entries(), fields));
+    } else if (fields) {
+        component->second = component->second.MergedWith(fields);
+    }
+}
+
+void Blueprint::ApplyChild(std::string_view path, const Node& description, int depth) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    auto child = std::ranges::find(children, name, &Blueprint::key);
+    if (child == children.end() && (slash != path.npos || IsRemoval(description))) {
+        description.Fail(fmt::format("there is no child \"{}\"", name));
+    }
+    if (slash != path.npos) return child->ApplyChild(path.substr(slash + 1), description, depth);
+    if (IsRemoval(description)) {
+        children.erase(child);
+        return;
+    }
+    if (child == children.end()) {
+        const Node& before = description["before"];
+        const auto place = before ? std::ranges::find(children, before.Text(), &Blueprint::key) : children.end();
+        if (before && place == children.end()) before.Fail("there is no such sibling");
+        child = children.insert(place, {.key = std::string(name)});
+    }
+    child->Apply(description, depth);
+}
+
+}  // namespace ql
