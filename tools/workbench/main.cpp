@@ -1,1 +1,72 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/core/Strings.h"
+#include "workbench/Drive.h"
+#include "workbench/Driver.h"
+#include "workbench/gallery/Gallery.h"
+
+namespace ql {
+namespace {
+
+/// The command line, and what each command does with it.
+class Workbench {
+public:
+    Workbench() {
+        command_.require_subcommand(1)->fallthrough();
+        command_.add_option("--profile", options_.profile, "The player's files (default: a fresh temporary folder)");
+        command_.add_option("--seed", options_.seed, "Seed of every random draw");
+        command_.add_option("--language", options_.language, "Korean, English, Japanese or ChineseTraditional");
+        command_.add_option_function<std::string>(
+            "--size", [this](const std::string& size) { SetSize(size); }, "The screen, as WxH");
+        AddDrive();
+        AddGallery();
+    }
+
+    int Run(int argc, char** argv) {
+        CLI11_PARSE(command_, argc, argv);
+        return errors_ > 0;
+    }
+
+private:
+    void SetSize(const std::string& size) {
+        const std::vector<std::string> sides = Split(size, 'x');
+        if (sides.size() != 2) throw CLI::ValidationError("--size", "expected WxH");
+        options_.size = glm::max(glm::ivec2(Parse<int>(sides[0]), Parse<int>(sides[1])), 1);
+    }
+
+    void AddDrive() {
+        command_.add_subcommand("drive", "Play the script on standard input")->callback([this] {
+            Driver driver(options_);
+            Drive(driver, std::cin);
+            errors_ = driver.Errors().size();
+        });
+    }
+
+    void AddGallery() {
+        CLI::App* gallery = command_.add_subcommand("gallery", "Write contact sheets of the art");
+        gallery->add_option("folder", folder_, "Where they go")->required();
+        gallery->add_option("--sheet", sheets_, "Only these kinds of sheet");
+        gallery->add_option("--only", filters_, "Only subjects whose names contain one of these");
+        gallery->callback([this] { errors_ = Gallery(folder_, options_, filters_).Draw(sheets_); });
+    }
+
+    CLI::App command_{"Runs Quiverlight on a virtual clock. Fails when anything is logged as an error."};
+    DriverOptions options_;
+    std::filesystem::path folder_;
+    std::vector<std::string> sheets_;
+    std::vector<std::string> filters_;
+    int errors_ = 0;
+};
+
+}  // namespace
+}  // namespace ql
+
+int main(int argc, char** argv) {
+    try {
+        return ql::Workbench().Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "workbench: {}\n", error.what());
+        return 1;
+    }
+}

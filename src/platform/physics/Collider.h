@@ -53,6 +53,7 @@ private:
 
     std::unique_ptr<Solid> solid_;
     Vec3 syncedCenter_;
+    Vec3 syncedScale_;
     Shape syncedShape_;
     uint32_t syncedPose_ = 0;
     /// Counts up with each enabling of any collider; orders contacts.

@@ -44,13 +44,13 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    template <class Visit>
-    void ForEachNear(const Bounds& bounds, LayerMask layers, const Visit& visit);
+    static std::vector<Collider*> Near(const Bounds& bounds, LayerMask layers);
+    static std::vector<RayHit> Cast(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers);
     static std::vector<Ref<Collider>> Overlapping(const Solid& solid, LayerMask layers);
     static bool Listens(const Collider& collider);
     std::vector<Contact> FindContacts();
     void ReportContacts();
-    static void Report(const Contact& contact, Component::Hook bit, void (Component::*hook)(Collider&));
+    static void Report(const Contact& contact, void (Component::*hook)(Collider&));
 
     /// In the order of their serials.
     std::vector<Collider*> colliders_;

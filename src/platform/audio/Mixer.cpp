@@ -1,0 +1,28 @@
+#include "platform/audio/Mixer.h"
+
+#include "platform/core/Global.h"
+
+namespace ql {
+
+Mixer& Mixer::Current() {
+    return Global<Mixer>();
+}
+
+void Mixer::PlayEffect(const std::string& name, float volume) {
+    if (output_ && effectsOn_) output_->PlayEffect(name, volume);
+}
+
+void Mixer::SetEffectsOn(bool on) {
+    effectsOn_ = on;
+    if (output_ && !on) output_->StopEffects();
+}
+
+void Mixer::PlayTune(const std::string& name, float volume) {
+    if (std::exchange(tune_, name) != name && output_) output_->PlayTune(name, volume);
+}
+
+void Mixer::StopTune(const std::string& name) {
+    if (tune_ == name) PlayTune("", 0);
+}
+
+}  // namespace ql

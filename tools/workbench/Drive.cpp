@@ -1,0 +1,50 @@
+#include "workbench/Drive.h"
+
+#include <map>
+#include <sstream>
+
+#include "platform/core/Strings.h"
+#include "workbench/Driver.h"
+
+namespace ql {
+namespace {
+
+/// The rest of a command's line.
+using Arguments = const std::string&;
+
+void Drag(Driver& driver, Arguments arguments) {
+    Vec2 from, to;
+    double seconds = 0;
+    if (!(std::istringstream(arguments) >> from.x >> from.y >> to.x >> to.y >> seconds)) {
+        throw std::invalid_argument("expected X0 Y0 X1 Y1 SECONDS");
+    }
+    driver.Drag(from, to, seconds);
+}
+
+const std::map<std::string, void (*)(Driver&, Arguments)> kCommands{
+    {"wait", [](Driver& driver, Arguments seconds) { driver.Wait(Parse<double>(seconds)); }},
+    {"drag", Drag},
+    {"back", [](Driver& driver, Arguments) { driver.Back(); }},
+    {"type", [](Driver& driver, Arguments text) { driver.Type(text); }},
+    {"restart", [](Driver& driver, Arguments) { driver.Restart(); }},
+    {"shot", [](Driver& driver, Arguments file) { driver.Capture().SavePng(file); }},
+};
+
+}  // namespace
+
+void Drive(Driver& driver, std::istream& script) {
+    for (std::string text; std::getline(script, text);) {
+        const std::string_view line = Trim(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::string name(line.substr(0, line.find(' ')));
+        try {
+            if (!kCommands.contains(name)) throw std::invalid_argument("unknown command");
+            kCommands.at(name)(driver, std::string(Trim(line.substr(name.size()))));
+            std::fflush(stdout);
+        } catch (...) {
+            return Log::CurrentException(line);
+        }
+    }
+}
+
+}  // namespace ql

@@ -1,0 +1,143 @@
+#include "workbench/Driver.h"
+
+#include <cmath>
+
+#include "framework/Launch.h"
+#include "platform/device/Device.h"
+#include "platform/device/Input.h"
+#include "platform/device/Window.h"
+
+namespace ql {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+/// Fixed, so that the same seed and touches give the same run on any day.
+constexpr DateTime kFirstMoment = sys_days(2027y / January / 4) + 9h;
+constexpr double kTapSeconds = 0.05;
+
+fs::path MakeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "quiverlight-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary profile");
+    return pattern;
+}
+
+int FramesIn(double seconds) {
+    return std::lround(seconds / Driver::kFrameSeconds);
+}
+
+}  // namespace
+
+Driver::TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+}
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(kFirstMoment) {
+    if (options_.profile.empty()) options_.profile = temporary_.path = MakeTemporaryFolder();
+    Start();
+}
+
+Driver::~Driver() {
+    Stop();
+}
+
+void Driver::Start() {
+    app_.emplace(clock_, AppOptions{.profile = options_.profile, .seed = options_.seed + starts_++});
+    Log::AddListener(Bind(this, &Driver::OnLog));
+    Device::Current() = {
+        .screenSize = options_.size, .language = options_.language, .OpenUrl = Bind(this, &Driver::OnOpenUrl)};
+    if (options_.launch) LaunchGame();
+}
+
+void Driver::Stop() {
+    app_.reset();
+}
+
+void Driver::Restart(double secondsClosed) {
+    Stop();
+    Skip(secondsClosed);
+    Start();
+}
+
+void Driver::Frame() {
+    if (App::IsQuitting()) return;
+    clock_.Advance(kFrameSeconds);
+    if (options_.drawEveryFrame) Screen().BeginFrame();
+    app_->Frame(options_.drawEveryFrame);
+    if (options_.drawEveryFrame) Screen().Finish();
+}
+
+void Driver::Wait(double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
+    for (int frames = FramesIn(seconds); !done(); --frames) {
+        if (frames == 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Driver::Press(Vec2 point) {
+    Input::Post(TouchEvent{TouchEvent::Kind::Down, ToDevice(finger_ = point)});
+}
+
+void Driver::MoveTo(Vec2 point) {
+    Input::Post(TouchEvent{TouchEvent::Kind::Move, ToDevice(finger_ = point)});
+}
+
+void Driver::Release() {
+    Input::Post(TouchEvent{TouchEvent::Kind::Up, ToDevice(finger_)});
+}
+
+void Driver::TapAt(Vec2 point) {
+    Press(point);
+    Wait(kTapSeconds);
+    Release();
+    Frame();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Press(from);
+    Frame();
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        MoveTo(Lerp(from, to, static_cast<float>(frame) / frames));
+        Frame();
+    }
+    Release();
+    Frame();
+}
+
+void Driver::Back() {
+    Input::PostBackKey();
+    Frame();
+}
+
+void Driver::Type(const std::string& text) {
+    Input::Post(TextEvent{TextEvent::Kind::Insert, text});
+    Frame();
+}
+
+Window& Driver::Screen() {
+    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = options_.size, .offscreen = true});
+    return *window_;
+}
+
+Image Driver::Capture() {
+    Screen().BeginFrame();
+    app_->Draw();
+    return Screen().Capture();
+}
+
+void Driver::OnLog(LogLevel level, const std::string& message) {
+    if (level < LogLevel::Error) return;
+    // An error in a per-frame hook would otherwise scroll everything else away.
+    if (!std::ranges::count(errors_, message)) fmt::print(stderr, "error: {}\n", message);
+    errors_.push_back(message);
+}
+
+}  // namespace ql

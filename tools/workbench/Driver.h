@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/device/Image.h"
+#include "platform/scene/App.h"
+
+namespace ql {
+
+class Window;
+
+struct DriverOptions {
+    /// Empty for a fresh temporary one.
+    std::filesystem::path profile;
+    uint64_t seed = 1;
+    glm::ivec2 size{540, 960};
+    /// The system's language.
+    std::string language = "English";
+    /// Off, the platform runs with an empty scene, for the caller to fill.
+    bool launch = true;
+    /// Off, only the frames that are captured get drawn.
+    bool drawEveryFrame = false;
+};
+
+/// Runs the real game, with the real local services, on a virtual clock, and acts on it as a player would.
+/// Points are in pixels from the top left corner, as in a screenshot.
+class Driver : public Tracked {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver() override;
+
+    /// Ends the game, lets time pass, and starts it again on the same profile.
+    void Restart(double secondsClosed = 0);
+
+    void Frame();
+    void Wait(double seconds);
+    /// False when `done` still doesn't hold after that long.
+    bool WaitUntil(const std::function<bool()>& done, double seconds = 30);
+    /// Moves the clock on without running frames, as when the device sleeps.
+    void Skip(double seconds) { clock_.Advance(seconds); }
+
+    // These three only post the event; it arrives with the next frame.
+    void Press(Vec2 point);
+    void MoveTo(Vec2 point);
+    void Release();
+
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    void Back();
+    void Type(const std::string& text);
+    void SetBackground(bool inBackground) { app_->SetBackground(inBackground); }
+
+    /// Draws the present state.
+    Image Capture();
+    Window& Screen();
+
+    const DriverOptions& Options() const { return options_; }
+    /// What was logged at error level so far; each was also printed.
+    std::vector<std::string>& Errors() { return errors_; }
+    const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+private:
+    /// Removes a temporary profile once everything else is gone.
+    struct TemporaryFolder {
+        std::filesystem::path path;
+        ~TemporaryFolder();
+    };
+
+    void Start();
+    void Stop();
+    Vec2 ToDevice(Vec2 point) const { return {point.x, options_.size.y - point.y}; }
+    void OnLog(LogLevel level, const std::string& message);
+    void OnOpenUrl(const std::string& url) { openedUrls_.push_back(url); }
+
+    DriverOptions options_;
+    TemporaryFolder temporary_;
+    VirtualClock clock_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> openedUrls_;
+    Vec2 finger_;
+    int starts_ = 0;
+    std::unique_ptr<Window> window_;
+    std::optional<App> app_;
+};
+
+}  // namespace ql
