@@ -37,6 +37,17 @@ bool Touch(const btConvexShape& a, const btTransform& atA, const btConvexShape& 
     return result.distance < a.getMargin() + b.getMargin();
 }
 
+/// On a long wall the iteration leaves normals a degree or so off, enough to send a sliding actor drifting.
+Vec3 SnappedToFace(Vec3 normal, const btMatrix3x3& axes) {
+    constexpr float kNearlyParallel = 0.99f;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 axis = FromBullet(axes.getColumn(i));
+        const float along = glm::dot(normal, axis);
+        if (std::abs(along) > kNearlyParallel) return along > 0 ? axis : -axis;
+    }
+    return normal;
+}
+
 }  // namespace
 
 Solid::Solid(const Collider::Shape& shape, Vec3 position, Quat rotation)
@@ -79,7 +90,9 @@ std::optional<RayHit> Solid::Cast(Vec3 from, Vec3 to, float radius) const {
         hit = {FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
                result.m_closestHitFraction * length};
     }
-    return Touch(sphere, At(from), *shape_, place) ? std::nullopt : hit;
+    if (Touch(sphere, At(from), *shape_, place)) return std::nullopt;
+    if (shape_->isPolyhedral()) hit->normal = SnappedToFace(hit->normal, place.getBasis());
+    return hit;
 }
 
 }  // namespace ql
