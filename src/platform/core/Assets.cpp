@@ -31,6 +31,18 @@ const std::string* FindProvided(const std::string& path) {
     return file == files.end() ? nullptr : &file->second;
 }
 
+std::vector<Source>& Sources() {
+    static std::vector<Source> sources;
+    return sources;
+}
+
+Node MakeUp(const std::string& path) {
+    for (const Source source : Sources()) {
+        if (const Node document = source(path)) return document;
+    }
+    return {};
+}
+
 }  // namespace
 
 fs::path Locate(const std::string& path) {
@@ -39,7 +51,7 @@ fs::path Locate(const std::string& path) {
 }
 
 bool Exists(const std::string& path) {
-    return FindProvided(path) || fs::is_regular_file(Locate(path));
+    return FindProvided(path) || fs::is_regular_file(Locate(path)) || MakeUp(path);
 }
 
 std::string Read(const std::string& path) {
@@ -56,6 +68,7 @@ Node Load(const std::string& path, const Node& wantedBy) {
     static std::map<std::string, Node> parsed;
     if (const std::string* contents = FindProvided(path)) return Node::Parse(*contents, "assets/" + path);
     if (const auto known = parsed.find(path); known != parsed.end()) return known->second;
+    if (const Node document = MakeUp(path)) return document;
     if (wantedBy && !Exists(path)) wantedBy.Fail("assets/" + path + " is missing");
     return parsed.emplace(path, Node::Parse(Read(path), "assets/" + path)).first->second;
 }
@@ -74,6 +87,11 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
 
 Node Config() {
     return Load("config.yaml");
+}
+
+bool AddSource(Source source) {
+    Sources().push_back(source);
+    return true;
 }
 
 void Provide(const std::string& path, std::string contents) {

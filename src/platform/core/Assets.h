@@ -21,6 +21,11 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
 /// config.yaml.
 Node Config();
 
+/// Makes up documents that have no file; gives an absent node for a path that it doesn't know.
+using Source = Node (*)(const std::string& path);
+/// For good, not just for one `App`.
+bool AddSource(Source source);
+
 /// Stands in for a file until the `App` ends, so that a test can bring its own small assets.
 void Provide(const std::string& path, std::string contents);
 

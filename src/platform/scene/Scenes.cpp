@@ -47,10 +47,6 @@ void AfterFirstLoad(Action hook) {
     Global<World>().loadHooks.push_back(std::move(hook));
 }
 
-void AddSource(Source source) {
-    Global<World>().sceneSources.push_back(source);
-}
-
 std::vector<Ref<Object>> Roots() {
     std::vector<Ref<Object>> roots;
     for (const auto& scene : Global<World>().LoadedScenes()) {

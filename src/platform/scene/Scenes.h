@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/Action.h"
-#include "platform/core/Node.h"
 #include "platform/scene/Object.h"
 
 /// Loads scenes, and finds things in them. Loads and unloads happen between frames, in the order asked for, so one
@@ -20,10 +19,6 @@ const std::string& Current();
 
 /// Runs once, when the first scene's components have been created but none has started.
 void AfterFirstLoad(Action hook);
-
-/// Describes scenes that have no file in assets/scenes; returns an absent node for a name that it doesn't know.
-using Source = Node (*)(const std::string& name);
-void AddSource(Source source);
 
 /// The active root objects of all scenes.
 std::vector<Ref<Object>> Roots();

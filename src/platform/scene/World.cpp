@@ -47,7 +47,7 @@ void World::Apply(const Change& change) {
     }
 
     // Built first, so that a broken scene leaves the old one standing.
-    Object& contents = Templates::BuildDormant(Describe(change.scene), change.scene);
+    Object& contents = Templates::BuildDormant(Assets::Load("scenes/" + change.scene + ".yaml"), change.scene);
     if (change.kind == Change::Replace) {
         for (; scenes_.size() > kFirstAdditive; scenes_.pop_back()) Empty(*scenes_.back());
         Empty(MainScene());
@@ -61,13 +61,6 @@ void World::Apply(const Change& change) {
     for (const Ref<Object> root : contents.Children()) scene.Adopt(root->Detach());
     contents.DestroyNow();
     scene.RefreshActivity();
-}
-
-Node World::Describe(const std::string& scene) const {
-    for (const Scenes::Source source : sceneSources) {
-        if (const Node description = source(scene)) return description;
-    }
-    return Assets::Load("scenes/" + scene + ".yaml");
 }
 
 // Whatever the dying objects create on their way out goes with them.

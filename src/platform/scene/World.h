@@ -45,7 +45,6 @@ public:
     void FreeBuried() { buried_.clear(); }
 
     std::vector<Action> loadHooks;
-    std::vector<Scenes::Source> sceneSources;
 
 private:
     struct HookList {
@@ -61,7 +60,6 @@ private:
     static std::unique_ptr<Object> NewScene(std::string name);
     static void Empty(Object& scene);
     void Apply(const Change& change);
-    Node Describe(const std::string& scene) const;
     void Run(HookList& list);
 
     std::unique_ptr<Object> dormant_;
