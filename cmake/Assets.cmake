@@ -4,4 +4,15 @@ set(GENERATED ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${GENERATED})
 set(generated_files "")
 
+find_program(ABC2MIDI abc2midi REQUIRED)
+file(MAKE_DIRECTORY ${GENERATED}/music)
+file(GLOB tunes CONFIGURE_DEPENDS assets/music/*.abc)
+foreach(tune ${tunes})
+    cmake_path(GET tune STEM name)
+    set(midi ${GENERATED}/music/${name}.mid)
+    add_custom_command(OUTPUT ${midi} COMMAND ${ABC2MIDI} ${tune} -silent -o ${midi} DEPENDS ${tune}
+                       COMMENT "Arranging ${name}")
+    list(APPEND generated_files ${midi})
+endforeach()
+
 add_custom_target(generated_assets DEPENDS ${generated_files})

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "framework/Launch.h"
+#include "platform/audio/SoundCard.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
@@ -42,6 +43,7 @@ void Play(const Options& options) {
                     .seed = std::random_device()()});
     Log::AddListener(&PrintErrors);
     Device::Current() = {.language = SystemLanguage(), .debug = options.debug, .OpenUrl = &OpenInBrowser};
+    Mixer::Current().SetOutput(SoundCard::Open());
     LaunchGame();
     RunFrames(app, window);
 }

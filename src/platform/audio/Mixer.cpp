@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 
 namespace ql {
 
@@ -9,7 +10,8 @@ Mixer& Mixer::Current() {
 }
 
 void Mixer::PlayEffect(const std::string& name, float volume) {
-    if (output_ && effectsOn_) output_->PlayEffect(name, volume);
+    if (!library_.Has(name)) return Log::Warning("there is no sound \"{}\"", name);
+    if (output_ && effectsOn_) output_->PlayEffect(library_.Get(name), volume);
 }
 
 void Mixer::SetEffectsOn(bool on) {

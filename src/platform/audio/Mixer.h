@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "platform/core/Action.h"
+#include "platform/audio/SoundLibrary.h"
 
 namespace ql {
 
@@ -13,7 +14,7 @@ public:
     class Output {
     public:
         virtual ~Output() = default;
-        virtual void PlayEffect(const std::string& name, float volume) = 0;
+        virtual void PlayEffect(const SoundLibrary::Effect& effect, float volume) = 0;
         virtual void StopEffects() = 0;
         /// Loops the tune in place of the last one; an empty name is silence.
         virtual void PlayTune(const std::string& name, float volume) = 0;
@@ -22,6 +23,7 @@ public:
     static Mixer& Current();
 
     void SetOutput(std::unique_ptr<Output> output) { output_ = std::move(output); }
+    SoundLibrary& Library() { return library_; }
 
     void PlayEffect(const std::string& name, float volume);
     void SetEffectsOn(bool on);
@@ -31,6 +33,7 @@ public:
     const std::string& Tune() const { return tune_; }
 
 private:
+    SoundLibrary library_;
     std::unique_ptr<Output> output_;
     std::string tune_;
     bool effectsOn_ = true;

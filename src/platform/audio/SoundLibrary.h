@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Node.h"
+
+namespace ql {
+
+/// The effects of assets/sounds, each synthesised when it is first wanted.
+class SoundLibrary {
+public:
+    struct Effect {
+        const std::vector<float>* samples;
+        float volume;
+        /// Plays faster and higher above 1.
+        float speed;
+        /// How far the speed may stray from one play to the next.
+        float vary;
+    };
+
+    SoundLibrary();
+
+    std::vector<std::string> Names() const;
+    bool Has(const std::string& name) const { return recipes_.contains(name); }
+    /// An unknown name is an `AssetError`.
+    Effect Get(const std::string& name);
+
+private:
+    std::map<std::string, Node> recipes_;
+    std::map<std::string, std::vector<float>> samples_;
+};
+
+}  // namespace ql
