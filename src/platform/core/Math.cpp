@@ -31,6 +31,11 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return FromBytes(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff);
 }
 
+Rect Rect::Transformed(const Mat4& transform) const {
+    const Vec2 size = glm::abs(Vec2(transform[0]) * Size().x) + glm::abs(Vec2(transform[1]) * Size().y);
+    return Around(transform * Vec4(Center(), 0, 1), size);
+}
+
 Color Lerp(const Color& from, const Color& to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }

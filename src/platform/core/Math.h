@@ -44,6 +44,18 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// The point at these shares of the width and height, from the bottom left.
+    Vec2 At(Vec2 share) const { return min + Size() * share; }
+
+    static Rect Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    Rect Overlap(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    /// The smallest one that holds this one once it is transformed.
+    Rect Transformed(const Mat4& transform) const;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 inline float Clamp01(float value) {

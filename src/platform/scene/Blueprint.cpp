@@ -19,6 +19,11 @@ std::map<std::string_view, Blueprint::Expansion>& Shorthands() {
     return shorthands;
 }
 
+std::map<std::string_view, std::vector<std::string>>& SharedFields() {
+    static std::map<std::string_view, std::vector<std::string>> fields;
+    return fields;
+}
+
 bool IsRemoval(const Node& node) {
     return node.IsScalar() && node.Text() == "remove";
 }
@@ -42,6 +47,10 @@ bool Blueprint::AddShorthand(std::string_view key, Expansion expand) {
     return Shorthands().emplace(key, expand).second;
 }
 
+bool Blueprint::AddSharedField(std::string_view key, std::vector<std::string> components) {
+    return SharedFields().emplace(key, std::move(components)).second;
+}
+
 void Blueprint::Apply(const Node& written, int depth) {
     const Node description = WithParameters(written, {});
     if (const Node& use = description["use"]) Use(use, description["with"], depth);
@@ -53,9 +62,13 @@ void Blueprint::Apply(const Node& written, int depth) {
             ApplyComponent(name, value);
         } else if (std::ranges::count(kProperties, name)) {
             if (value) properties = properties.MergedWith(Node::Map({{name, value}}));
-        } else if (!std::ranges::count(kDirectives, name) && !Shorthands().contains(name)) {
+        } else if (!std::ranges::count(kDirectives, name) && !Shorthands().contains(name) &&
+                   !SharedFields().contains(name)) {
             value.Fail(fmt::format("unknown key \"{}\"", name));
         }
+    }
+    for (const auto& [name, value] : description.Entries()) {
+        if (value && SharedFields().contains(name)) ApplySharedField(name, value);
     }
     for (const auto& [path, child] : description["children"].Entries()) ApplyChild(path, child, depth);
 }
@@ -81,6 +94,12 @@ void Blueprint::ApplyComponent(const std::string& name, const Node& fields) {
     } else if (fields) {
         component->second = component->second.MergedWith(fields);
     }
+}
+
+void Blueprint::ApplySharedField(const std::string& name, const Node& value) {
+    const std::vector<std::string>& holders = SharedFields().at(name);
+    const auto holder = std::ranges::find_first_of(holders, components, {}, {}, &Node::Entry::first);
+    ApplyComponent(holder == holders.end() ? holders.back() : *holder, Node::Map({{name, value}}, value));
 }
 
 void Blueprint::ApplyChild(std::string_view path, const Node& description, int depth) {

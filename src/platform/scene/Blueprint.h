@@ -16,6 +16,9 @@ struct Blueprint {
     using Expansion = Node (*)(const Node& value);
 
     static bool AddShorthand(std::string_view key, Expansion expand);
+    /// Adds a key that sets the field of that name on the first of these components that the object has. When it has
+    /// none, it is given the last.
+    static bool AddSharedField(std::string_view key, std::vector<std::string> components);
 
     /// Lays a description over what is there so far.
     void Apply(const Node& description, int depth = 0);
@@ -30,6 +33,7 @@ struct Blueprint {
 private:
     void Use(const Node& path, const Node& arguments, int depth);
     void ApplyComponent(const std::string& name, const Node& fields);
+    void ApplySharedField(const std::string& name, const Node& value);
     void ApplyChild(std::string_view path, const Node& description, int depth);
 };
 

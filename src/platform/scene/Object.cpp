@@ -68,6 +68,7 @@ void Object::SpreadActivity(std::vector<Ref<Component>>& affected) {
 }
 
 void Object::Destroy(float delay) {
+    doomed_ |= delay <= 0;
     Global<World>().Doom(*this, delay);
 }
 

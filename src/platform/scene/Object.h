@@ -44,6 +44,8 @@ public:
     void SetActive(bool active);
     /// Takes effect at the end of the frame, or of the first frame `delay` game seconds from now.
     void Destroy(float delay = 0);
+    /// Whether it goes at the end of this frame.
+    bool IsDoomed() const { return doomed_; }
     /// Every `Ref` to it dies at once; the memory stays until the end of the frame.
     void DestroyNow();
     /// Lets a root object outlive its scene. Does nothing to one that has a parent.
@@ -216,6 +218,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool active_ = false;
+    bool doomed_ = false;
     bool dying_ = false;
 
     Pose pose_;

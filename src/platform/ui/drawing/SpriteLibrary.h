@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/drawing/Svg.h"
+
+namespace ql {
+
+/// Every sprite by name: the SVG files under assets/sprites, and the entries of the sheets there, which fill
+/// patterns with colours and glyphs. See docs/widgets.md.
+class SpriteLibrary {
+public:
+    SpriteLibrary(std::filesystem::path folder, std::filesystem::path glyphFile);
+
+    /// The game's sprites, listed on first use.
+    static SpriteLibrary& Shared();
+
+    bool Has(const std::string& name) const;
+    /// The sprites of one sheet ("skills") or folder ("goods"), or all of them, in the order written.
+    std::vector<std::string> Names(std::string_view source = {}) const;
+    /// Throws when there is no such sprite or its entry is wrong.
+    const Svg& Find(const std::string& name);
+
+private:
+    using Values = std::map<std::string, std::string>;
+
+    struct Entry {
+        Values values;
+        std::vector<std::string> bases;  ///< the first that has a value gives it
+        std::vector<std::pair<std::string, Entry>> variants;
+        std::string source;
+        std::string place;  ///< file and line, for errors
+        bool isSprite = true;
+    };
+
+    void ReadSheet(const std::filesystem::path& file);
+    void Add(const std::string& name, Entry entry);
+    void ExpandVariants();
+    const Entry* WithVariants(const Entry& entry, int depth) const;
+    void Collect(const Entry& entry, Values& values, int depth) const;
+    std::string Source(const std::string& name, int depth);
+    const std::string& GlyphOutline(const std::string& glyph);
+
+    std::filesystem::path folder_;
+    std::filesystem::path glyphFile_;
+    std::map<std::string, Entry> entries_;
+    std::vector<std::string> order_;
+    Values glyphs_;
+    std::map<std::string, Svg> pictures_;
+};
+
+}  // namespace ql
