@@ -15,4 +15,11 @@ foreach(tune ${tunes})
     list(APPEND generated_files ${midi})
 endforeach()
 
+file(GLOB sprite_sheets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sprites/*.yaml)
+add_custom_command(OUTPUT ${GENERATED}/sprites/glyphs.txt
+                   COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-glyphs ${GENERATED}/sprites/glyphs.txt ${sprite_sheets}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/scripts/fetch-glyphs ${sprite_sheets}
+                   COMMENT "Picking icon glyphs" VERBATIM)
+list(APPEND generated_files ${GENERATED}/sprites/glyphs.txt)
+
 add_custom_target(generated_assets DEPENDS ${generated_files})

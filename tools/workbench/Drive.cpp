@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/Strings.h"
+#include "platform/scene/Templates.h"
 #include "workbench/Driver.h"
 
 namespace ql {
@@ -21,8 +22,23 @@ void Drag(Driver& driver, Arguments arguments) {
     driver.Drag(from, to, seconds);
 }
 
+void PrintTexts(Driver& driver, Arguments) {
+    for (const std::string& text : driver.Texts()) fmt::print("{}\n", ReplaceAll(text, "\n", "\\n"));
+    for (const std::string& fault : driver.TextFaults()) fmt::print("! {}\n", fault);
+}
+
+void PrintButtons(Driver& driver, Arguments) {
+    for (const auto& [path, caption, point, usable] : driver.Buttons()) {
+        fmt::print("{} \"{}\" at {:.0f} {:.0f}{}\n", path, caption, point.x, point.y, usable ? "" : " (unusable)");
+    }
+}
+
 const std::map<std::string, void (*)(Driver&, Arguments)> kCommands{
     {"wait", [](Driver& driver, Arguments seconds) { driver.Wait(Parse<double>(seconds)); }},
+    {"tap", [](Driver& driver, Arguments name) { driver.Tap(name); }},
+    {"texts", PrintTexts},
+    {"buttons", PrintButtons},
+    {"open", [](Driver&, Arguments path) { Templates::Clone(path)->SetActive(true); }},
     {"drag", Drag},
     {"back", [](Driver& driver, Arguments) { driver.Back(); }},
     {"type", [](Driver& driver, Arguments text) { driver.Type(text); }},

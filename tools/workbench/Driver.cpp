@@ -1,11 +1,18 @@
 #include "workbench/Driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "framework/Launch.h"
+#include "platform/core/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Input.h"
 #include "platform/device/Window.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/text/Markup.h"
+#include "platform/ui/widgets/Label.h"
 
 namespace ql {
 namespace {
@@ -100,6 +107,12 @@ void Driver::TapAt(Vec2 point) {
     Frame();
 }
 
+void Driver::Tap(const std::string& name) {
+    const std::optional<ButtonOnScreen> button = FindButton(name);
+    if (!button) throw std::invalid_argument("no button \"" + name + "\" is within reach");
+    TapAt(button->point);
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Press(from);
     Frame();
@@ -120,6 +133,43 @@ void Driver::Back() {
 void Driver::Type(const std::string& text) {
     Input::Post(TextEvent{TextEvent::Kind::Insert, text});
     Frame();
+}
+
+std::vector<std::string> Driver::Texts() const {
+    std::vector<std::string> texts;
+    for (const Ref<Label> label : Screen::Current().Labels()) texts.push_back(WithoutTags(label->Text()));
+    return texts;
+}
+
+bool Driver::Shows(std::string_view partOfText) const {
+    return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(partOfText) != text.npos; });
+}
+
+std::vector<std::string> Driver::TextFaults() const {
+    std::vector<std::string> faults;
+    for (const Ref<Label> label : Screen::Current().Labels()) {
+        const char* fault = label->LacksGlyph() ? "lacks a glyph" : label->Overflows() ? "overflows" : nullptr;
+        if (fault) faults.push_back(fmt::format("{} {}: {}", label->Owner().Path(), fault, label->Text()));
+    }
+    return faults;
+}
+
+std::vector<ButtonOnScreen> Driver::Buttons() const {
+    std::vector<ButtonOnScreen> buttons;
+    for (const auto& [button, point] : Screen::Current().Buttons()) {
+        const Ref<Label> label = button->Owner().GetInChildren<Label>();
+        buttons.push_back({ReplaceAll(button->Owner().Path(), "(Clone)", ""), label ? WithoutTags(label->Text()) : "",
+                           ToDevice(point), button->IsUsable()});
+    }
+    return buttons;
+}
+
+std::optional<ButtonOnScreen> Driver::FindButton(const std::string& name) const {
+    const std::vector<ButtonOnScreen> buttons = Buttons();
+    for (const ButtonOnScreen& button : buttons | std::views::reverse) {
+        if (("/" + button.path).ends_with("/" + name) || button.caption == name) return button;
+    }
+    return std::nullopt;
 }
 
 Window& Driver::Screen() {

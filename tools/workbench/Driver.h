@@ -29,6 +29,14 @@ struct DriverOptions {
     bool drawEveryFrame = false;
 };
 
+struct ButtonOnScreen {
+    /// Without the "(Clone)" marks.
+    std::string path;
+    std::string caption;
+    Vec2 point;
+    bool usable = true;
+};
+
 /// Runs the real game, with the real local services, on a virtual clock, and acts on it as a player would.
 /// Points are in pixels from the top left corner, as in a screenshot.
 class Driver : public Tracked {
@@ -54,10 +62,21 @@ public:
     void Release();
 
     void TapAt(Vec2 point);
+    /// Taps the topmost reachable button with that name, end of path ("Body/Close") or caption; throws without one.
+    void Tap(const std::string& name);
+    bool CanTap(const std::string& name) const { return FindButton(name).has_value(); }
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Back();
     void Type(const std::string& text);
     void SetBackground(bool inBackground) { app_->SetBackground(inBackground); }
+
+    /// What the labels on the screen say, back to front, without their tags.
+    std::vector<std::string> Texts() const;
+    bool Shows(std::string_view partOfText) const;
+    /// The labels on the screen that overflow or lack a glyph, one line for each.
+    std::vector<std::string> TextFaults() const;
+    /// The buttons that a finger can reach, back to front.
+    std::vector<ButtonOnScreen> Buttons() const;
 
     /// Draws the present state.
     Image Capture();
@@ -75,6 +94,7 @@ private:
         ~TemporaryFolder();
     };
 
+    std::optional<ButtonOnScreen> FindButton(const std::string& name) const;
     void Start();
     void Stop();
     Vec2 ToDevice(Vec2 point) const { return {point.x, options_.size.y - point.y}; }

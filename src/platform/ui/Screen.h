@@ -59,6 +59,7 @@ private:
 
     std::vector<Item> Gather(Purpose purpose) const;
     void Gather(Item item, Purpose purpose, std::vector<Item>& items) const;
+    void RouteTouches();
     void Arrange();
     void Draw();
 

@@ -33,7 +33,7 @@ private:
 
     std::string value_;
     Ref<Label> label_;
-    /// What opens: it holds the sheet, whose children are the rows.
+    /// What opens: it holds the sheet, whose grid is filled with clones of the row.
     Ref<Object> list_;
     Ref<Object> sheet_;
     Ref<Object> row_;

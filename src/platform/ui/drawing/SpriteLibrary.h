@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/Node.h"
 #include "platform/ui/drawing/Svg.h"
 
 namespace ql {
@@ -13,8 +13,6 @@ namespace ql {
 /// patterns with colours and glyphs. See docs/widgets.md.
 class SpriteLibrary {
 public:
-    SpriteLibrary(std::filesystem::path folder, std::filesystem::path glyphFile);
-
     /// The game's sprites, listed on first use.
     static SpriteLibrary& Shared();
 
@@ -32,11 +30,13 @@ private:
         std::vector<std::string> bases;  ///< the first that has a value gives it
         std::vector<std::pair<std::string, Entry>> variants;
         std::string source;
-        std::string place;  ///< file and line, for errors
+        Node origin;
         bool isSprite = true;
     };
 
-    void ReadSheet(const std::filesystem::path& file);
+    SpriteLibrary();
+
+    static Entry ReadEntry(const Node& node, const std::string& sheet);
     void Add(const std::string& name, Entry entry);
     void ExpandVariants();
     const Entry* WithVariants(const Entry& entry, int depth) const;
@@ -44,8 +44,6 @@ private:
     std::string Source(const std::string& name, int depth);
     const std::string& GlyphOutline(const std::string& glyph);
 
-    std::filesystem::path folder_;
-    std::filesystem::path glyphFile_;
     std::map<std::string, Entry> entries_;
     std::vector<std::string> order_;
     Values glyphs_;

@@ -16,6 +16,8 @@ struct TextLayout {
         Vec2 box{0, 0};    ///< a side of 0 is unbounded
         int maxLines = 0;  ///< 0 for any number
         Script script = Script::Japanese;
+
+        bool operator==(const Options&) const = default;
     };
 
     struct Letter {

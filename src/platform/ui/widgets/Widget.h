@@ -44,7 +44,7 @@ public:
     Color color;
     /// Which of its points stands at the object's position.
     Spot pivot = Spot::Center;
-    /// Lifts it, with all below it, over what has a lower sum of depths; or sinks it.
+    /// Lifts it, with all below it, over what has a lower sum of depths in its root; or sinks it.
     int depth = 0;
     /// The least size of the area that takes touches.
     Vec2 touchSize;

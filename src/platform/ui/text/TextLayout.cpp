@@ -1,0 +1,105 @@
+#include "platform/ui/text/TextLayout.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace ql {
+namespace {
+
+using Letters = std::span<const TextLayout::Letter>;
+
+constexpr float kLinePitch = 1.22f;      // ems
+constexpr float kFirstBaseline = 0.85f;  // ems; centres capitals on a line one em high
+constexpr float kSmallestScale = 0.5f;
+constexpr float kShrinkStep = 0.96f;
+
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；！？）」』】〉》ー～…％ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)%";
+constexpr std::u32string_view kNeverLast = U"（「『【〈《(+";
+
+/// Chinese and Japanese break between any two characters; Korean, like English, only at spaces.
+bool IsIdeographic(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (before == U' ') return true;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return IsIdeographic(before) || IsIdeographic(after);
+}
+
+struct Break {
+    std::size_t length;
+    bool splitsWord = false;
+};
+
+/// How many of `letters` go on a line of `ems`, with the space or line break that ends it.
+Break FindBreak(Letters letters, float ems) {
+    std::size_t lastChance = 0;
+    float used = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char32_t character = letters[i].style.character;
+        if (character == U'\n') return {i + 1};
+        if (i > 0 && MayBreakBetween(letters[i - 1].style.character, character)) lastChance = i;
+        used += letters[i].glyph.advance;
+        if (ems > 0 && used > ems && i > 0 && character != U' ') {
+            return lastChance > 0 ? Break{lastChance} : Break{i, true};
+        }
+    }
+    return {letters.size()};
+}
+
+TextLayout::Line SetLine(Letters letters, float fontSize) {
+    const auto isBlank = [](char32_t character) { return character == U' ' || character == U'\n'; };
+    while (!letters.empty() && isBlank(letters.back().style.character)) letters = letters.first(letters.size() - 1);
+    TextLayout::Line line{{letters.begin(), letters.end()}};
+    for (TextLayout::Letter& letter : line.letters) {
+        letter.x = line.width;
+        line.width += letter.glyph.advance * fontSize;
+    }
+    return line;
+}
+
+TextLayout SetAtSize(Letters letters, float fontSize, const TextLayout::Options& options) {
+    TextLayout layout;
+    layout.fontSize = fontSize;
+    while (!letters.empty()) {
+        const Break end = FindBreak(letters, options.box.x / fontSize);
+        layout.lines.push_back(SetLine(letters.first(end.length), fontSize));
+        layout.size.x = std::max(layout.size.x, layout.lines.back().width);
+        layout.overflows |= end.splitsWord;
+        letters = letters.subspan(end.length);
+    }
+    const int lines = std::max(static_cast<int>(layout.lines.size()), 1);
+    layout.size.y = fontSize * (1 + kLinePitch * static_cast<float>(lines - 1));
+    layout.overflows |= options.box.y > 0 && layout.size.y > options.box.y;
+    layout.overflows |= options.maxLines > 0 && lines > options.maxLines;
+    return layout;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Fit(std::span<const StyledCharacter> text, const Options& options) {
+    std::vector<Letter> letters;
+    for (const StyledCharacter& styled : text) {
+        if (styled.character == U'\r') continue;
+        letters.push_back({styled, fonts::Find(std::max(styled.character, U' '), options.script)});
+    }
+    TextLayout layout = SetAtSize(letters, options.fontSize, options);
+    while (layout.overflows && layout.fontSize * kShrinkStep > options.fontSize * kSmallestScale) {
+        layout = SetAtSize(letters, layout.fontSize * kShrinkStep, options);
+    }
+    return layout;
+}
+
+float TextLayout::Baseline(std::size_t line) const {
+    return fontSize * (kFirstBaseline + kLinePitch * static_cast<float>(line));
+}
+
+bool TextLayout::LacksGlyph() const {
+    return std::ranges::any_of(lines, [](const Line& line) {
+        return std::ranges::any_of(line.letters, [](const Letter& letter) { return letter.glyph.index == 0; });
+    });
+}
+
+}  // namespace ql
