@@ -37,6 +37,10 @@ const std::vector<TouchEvent>& Touches() {
 const std::vector<TextEvent>& Typing() {
     return Current().typing;
 }
+bool TakeBackKey() {
+    return std::exchange(Current().backKey, false);
+}
+
 bool BackKeyPressed() {
     return Current().backKey;
 }

@@ -33,6 +33,8 @@ namespace Input {
 const std::vector<TouchEvent>& Touches();
 const std::vector<TextEvent>& Typing();
 bool BackKeyPressed();
+/// The same, and hides the press from whoever looks later in this frame.
+bool TakeBackKey();
 bool IsTouching();
 /// Where the finger is, or last was.
 Vec2 TouchPosition();
