@@ -21,7 +21,7 @@ struct Queues {
     Events next;
 };
 
-const Events& Current() {
+Events& Current() {
     return Global<Queues>().current;
 }
 
