@@ -33,6 +33,16 @@ void Image::Paste(const Image& other, int x, int y) {
     }
 }
 
+void Image::Blend(const Image& other, int x, int y) {
+    for (int row = std::max(y, 0); row < std::min(y + other.height, height); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + other.width, width); ++column) {
+            const uint8_t* over = other.Pixel(column - x, row - y);
+            uint8_t* under = Pixel(column, row);
+            for (int i = 0; i < 4; ++i) under[i] = over[i] + under[i] * (255 - over[3]) / 255;
+        }
+    }
+}
+
 void Image::SavePng(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), width, height, 32,

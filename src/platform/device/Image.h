@@ -22,6 +22,8 @@ struct Image {
     /// Smaller by a whole factor, each pixel the mean of those that it replaces.
     Image Shrunk(int factor) const;
     void Paste(const Image& other, int x, int y);
+    /// Lays a picture with premultiplied alpha over this one.
+    void Blend(const Image& other, int x, int y);
     /// Throws when the file can't be written.
     void SavePng(const std::filesystem::path& file) const;
 };

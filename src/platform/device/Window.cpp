@@ -49,7 +49,7 @@ Window::Window(const Options& options) {
         Fail("there is no display to open a window on");
     }
     Open(options);
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
 }

@@ -60,6 +60,10 @@ Ref<Widget> Screen::Pressed() const {
     return router_->Pressed();
 }
 
+Vec2 Screen::Finger() const {
+    return router_->Finger();
+}
+
 std::vector<Ref<Label>> Screen::Labels() const {
     std::vector<Ref<Label>> labels;
     for (const Item& item : Items()) {

@@ -47,6 +47,8 @@ public:
     Ref<Widget> WidgetAt(Vec2 point) const;
     /// The widget that the finger went down on, until it lifts.
     Ref<Widget> Pressed() const;
+    /// In UI units: where the finger was at the press or drag being handled, or else at the last one.
+    Vec2 Finger() const;
     /// The labels with any text on the screen, whether or not something is drawn over them.
     std::vector<Ref<Label>> Labels() const;
     std::vector<Reachable> Buttons() const;

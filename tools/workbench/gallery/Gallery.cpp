@@ -3,6 +3,8 @@
 #include <map>
 #include <span>
 
+#include "platform/ui/text/TextLayout.h"
+
 namespace ql {
 namespace {
 
@@ -14,6 +16,20 @@ std::map<std::string, Gallery::Sheet>& Sheets() {
     return sheets;
 }
 
+Image Caption(const std::string& text, int width) {
+    constexpr float kFontSize = 14;
+    const TextLayout layout =
+        TextLayout::Fit(ReadPlain(text), {.fontSize = kFontSize, .box = {width, 0}, .maxLines = 1});
+    Image strip(width, kCaptionHeight);
+    if (layout.lines.empty()) return strip;
+    const Vec2 pen((width - layout.lines[0].width) / 2, kFontSize);
+    for (const TextLayout::Letter& letter : layout.lines[0].letters) {
+        const GlyphPicture glyph = fonts::Draw(letter.glyph, layout.fontSize, 0);
+        strip.Blend(glyph.image, std::lround(pen.x + letter.x) + glyph.left, pen.y - glyph.top);
+    }
+    return strip;
+}
+
 Image LayOut(std::span<const Gallery::Cell> cells, int columns) {
     const glm::ivec2 pitch(cells[0].picture.width + kGap, cells[0].picture.height + kCaptionHeight + kGap);
     const int count = cells.size();
@@ -21,6 +37,7 @@ Image LayOut(std::span<const Gallery::Cell> cells, int columns) {
     for (int i = 0; i < count; ++i) {
         const glm::ivec2 corner = glm::ivec2(i % columns, i / columns) * pitch + kGap;
         page.Paste(cells[i].picture, corner.x, corner.y);
+        page.Paste(Caption(cells[i].caption, cells[i].picture.width), corner.x, corner.y + cells[i].picture.height);
     }
     return page;
 }

@@ -1,19 +1,17 @@
-#include <fmt/core.h>
+#include <map>
 
 #include "platform/core/Assets.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/drawing/SpriteLibrary.h"
 #include "platform/ui/text/Localization.h"
-#include "platform/ui/widgets/Root.h"
-#include "platform/ui/widgets/Sprite.h"
 #include "workbench/gallery/Gallery.h"
 
 namespace ql {
 namespace {
 
 constexpr double kSettleSeconds = 0.7;
-constexpr int kIconCellPixels = 150;
-constexpr float kIconUnits = 128;
+constexpr float kIconCellPixels = 140;
+constexpr float kIconPixels = 128;
 
 Image Picture(Gallery& gallery, const std::string& path) {
     Driver& driver = gallery.StartEmpty(gallery.Options().size);
@@ -43,22 +41,24 @@ void DrawTemplates(Gallery& gallery) {
     gallery.Save("template", cells, 3, 1);
 }
 
+Image IconOnPanel(const Svg& picture) {
+    Image cell =
+        Svg(R"(<svg viewBox="0 0 1 1"><rect width="1" height="1" fill="#352C7E"/></svg>)").Draw(kIconCellPixels);
+    const Image icon = picture.Draw(kIconPixels / std::max(picture.Size().x, picture.Size().y));
+    cell.Blend(icon, (cell.width - icon.width) / 2, (cell.height - icon.height) / 2);
+    return cell;
+}
+
 void DrawIcons(Gallery& gallery) {
-    Driver& driver = gallery.StartEmpty(glm::ivec2(kIconCellPixels));
-    const Ref<Object> root = Templates::Build(
-        Node::Parse("{Root: {}, children: {Back: {sprite: white, color: 352c7e, stretch: 0}, Icon: {Sprite: {}}}}"));
-    const Ref<Sprite> icon = root->Find("Icon")->Get<Sprite>();
-    for (const char* source : {"skills", "items", "goods", "symbols", "kit"}) {
-        std::vector<Gallery::Cell> cells;
-        for (const std::string& name : SpriteLibrary::Shared().Names(source)) {
-            if (!gallery.Wants(name) && !gallery.Wants(source)) continue;
-            const Vec2 own = SpriteLibrary::Shared().Find(name).Size();
-            icon->SetName(name);
-            icon->SetSize(own * (kIconUnits / Root::PixelsPerUnit() / std::max(own.x, own.y)));
-            cells.push_back({name, driver.Capture()});
-        }
-        gallery.Save(fmt::format("icons-{}", source), cells, 12, 8);
+    gallery.StartEmpty(gallery.Options().size);
+    SpriteLibrary& sprites = SpriteLibrary::Shared();
+    std::map<std::string, std::vector<Gallery::Cell>> sheets;
+    for (const std::string& name : sprites.Names()) {
+        const std::string& source = sprites.SourceOf(name);
+        if (!gallery.Wants(name) && !gallery.Wants(source)) continue;
+        Guarded([&] { sheets[source].push_back({name, IconOnPanel(sprites.Find(name))}); });
     }
+    for (const auto& [source, cells] : sheets) gallery.Save("icons-" + source, cells, 12, 12);
 }
 
 QL_GALLERY_SHEET(kit, DrawKit);

@@ -16,6 +16,7 @@ class TouchRouter {
 public:
     void Route(const TouchEvent& event);
     Ref<Widget> Pressed() const { return pressed_; }
+    Vec2 Finger() const { return last_; }
 
 private:
     void Press(Vec2 point);

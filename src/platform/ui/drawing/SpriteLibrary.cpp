@@ -52,11 +52,9 @@ bool SpriteLibrary::Has(const std::string& name) const {
     return found != entries_.end() && found->second.isSprite;
 }
 
-std::vector<std::string> SpriteLibrary::Names(std::string_view source) const {
+std::vector<std::string> SpriteLibrary::Names() const {
     std::vector<std::string> names;
-    std::ranges::copy_if(order_, std::back_inserter(names), [&](const std::string& name) {
-        return Has(name) && (source.empty() || entries_.at(name).source == source);
-    });
+    std::ranges::copy_if(order_, std::back_inserter(names), [&](const std::string& name) { return Has(name); });
     return names;
 }
 
@@ -64,7 +62,7 @@ const Svg& SpriteLibrary::Find(const std::string& name) {
     if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
     if (!Has(name)) throw std::runtime_error(fmt::format("There is no sprite named '{}'", name));
     try {
-        return pictures_.emplace(name, Svg(Source(name, 0))).first->second;
+        return pictures_.emplace(name, Svg(Document(name, 0))).first->second;
     } catch (const std::exception& error) {
         entries_.at(name).origin.Fail(fmt::format("sprite '{}': {}", name, error.what()));
     }
@@ -128,7 +126,7 @@ void SpriteLibrary::Collect(const Entry& entry, Values& values, int depth) const
     }
 }
 
-std::string SpriteLibrary::Source(const std::string& name, int depth) {
+std::string SpriteLibrary::Document(const std::string& name, int depth) {
     Values values;
     Collect({.bases = {name}}, values, depth);
     const auto valueOf = [&](const std::string& key) {
@@ -136,7 +134,7 @@ std::string SpriteLibrary::Source(const std::string& name, int depth) {
         return key == "glyph" ? GlyphOutline(values.at(key)) : values.at(key);
     };
     const std::string filled = Fill(Assets::Read("sprites/patterns/" + valueOf("pattern") + ".svg"), valueOf);
-    return Svg::Embed(filled, [&](const std::string& inner) { return Source(inner, depth + 1); });
+    return Svg::Embed(filled, [&](const std::string& inner) { return Document(inner, depth + 1); });
 }
 
 const std::string& SpriteLibrary::GlyphOutline(const std::string& glyph) {

@@ -17,8 +17,10 @@ public:
     static SpriteLibrary& Shared();
 
     bool Has(const std::string& name) const;
-    /// The sprites of one sheet ("skills") or folder ("goods"), or all of them, in the order written.
-    std::vector<std::string> Names(std::string_view source = {}) const;
+    /// In the order written.
+    std::vector<std::string> Names() const;
+    /// The sheet ("skills") or folder ("goods") that a sprite is from.
+    const std::string& SourceOf(const std::string& name) const { return entries_.at(name).source; }
     /// Throws when there is no such sprite or its entry is wrong.
     const Svg& Find(const std::string& name);
 
@@ -41,7 +43,7 @@ private:
     void ExpandVariants();
     const Entry* WithVariants(const Entry& entry, int depth) const;
     void Collect(const Entry& entry, Values& values, int depth) const;
-    std::string Source(const std::string& name, int depth);
+    std::string Document(const std::string& name, int depth);
     const std::string& GlyphOutline(const std::string& glyph);
 
     std::map<std::string, Entry> entries_;

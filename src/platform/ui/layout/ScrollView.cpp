@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
-#include "platform/device/Input.h"
 #include "platform/scene/Members.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/layout/CenterOnChild.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/widgets/Root.h"
@@ -154,7 +154,7 @@ void ScrollView::SetOffset(float offset) {
 
 float ScrollView::Finger() const {
     const float scale = Owner().WorldScale()[Axis()] * Root::ScreenSize().y / 2;
-    return scale == 0 ? 0 : Root::ToUnits(Input::TouchPosition())[Axis()] / scale;
+    return scale == 0 ? 0 : Screen::Current().Finger()[Axis()] / scale;
 }
 
 ScrollView::Range ScrollView::RestingRange() const {

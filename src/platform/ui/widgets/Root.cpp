@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/device/Device.h"
-#include "platform/device/Input.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/Screen.h"
 
@@ -36,7 +35,7 @@ Ref<Root> Root::Lowest() {
 }
 
 Vec3 Root::TouchPoint() const {
-    return Owner().PointToWorld({ToUnits(Input::TouchPosition()), 0});
+    return Owner().PointToWorld({Screen::Current().Finger(), 0});
 }
 
 void Root::FitScale() {
