@@ -38,7 +38,9 @@ void LocalGamesService::SignIn(Callback<bool, const std::string&> onAnswer) {
             serverCode_ = ToBase64(SecureRandomBytes(18));
         }
         if (config_.debugLog) Log::Info("games service: {} signed in", UserName());
-        return [onAnswer] { onAnswer(true, ""); };
+        return [&courier = courier_, onAnswer, seconds = settings_.At("signInSeconds").As<float>()] {
+            courier.Post([onAnswer] { onAnswer(true, ""); }, seconds);
+        };
     };
     courier_.Send("GamesSignIn", serve, [onAnswer](const Fault&) { onAnswer(false, Localize("GamesSignInFailed")); });
 }

@@ -113,7 +113,7 @@ private:
 
     void BeginStep(Step step);
     template <class... Args>
-    Callback<Args...> InThisStep(void (ServerInfo::*handler)(Args...));
+    Callback<Args...> InThisStep(Callback<Args...> handler);
     void FirstStep();
     void OnGamesSignIn(bool success, const std::string& message);
     void C2S_SocialLogin();
