@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ql {
+
+class ScaleTween;
+
+/// Makes a damage number pop, drift and fade. It hides at the end, which returns it to the display's pool.
+class ObjectControl : public Component {
+public:
+    void Describe(Members& members) override;
+
+    /// Shows the label for `fTime` seconds.
+    void Active_Object(float fTime);
+    void InActive_Object() { Owner().SetActive(false); }
+    void Destroy_Object() { InActive_Object(); }
+
+private:
+    void OnEnabled() override { DrawDrift(); }
+    void OnLateUpdate() override;
+    void DrawDrift();
+
+    Ref<ScaleTween> tweenScale;
+    Vec2 vRandomPos;
+};
+
+}  // namespace ql
