@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/effects/Effect.h"
+#include "platform/effects/Look.h"
+
+namespace ql {
+
+QL_ENUM(MarkShape, Circle, Lane, Fan);
+
+/// A warning on the floor: an outlined area that fills up until the blow lands. A lane or fan runs ahead of its object.
+class FloorMark : public Effect {
+public:
+    FloorMark();
+    void Describe(Members& members) override;
+
+    MarkShape shape = MarkShape::Circle;
+    /// Of a circle or a fan.
+    float radius = 1;
+    /// A fan's whole opening.
+    float angle = 45;
+    /// Of a lane.
+    float width = 1;
+    float length = 4;
+    /// Seconds from being enabled until it is full, when it flashes and fades. With 0 it stays, pulsing.
+    float fillTime = 0;
+    Color color = Color::FromBytes(255, 40, 48);
+
+private:
+    class Painter;
+
+    void Draw(EffectBatch& batch, const Mat4& frame) const override;
+
+    /// The height at which it lies, wherever its object is.
+    float height_ = 0.14f;
+};
+
+}  // namespace ql
