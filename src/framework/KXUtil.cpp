@@ -1,6 +1,7 @@
 #include "framework/KXUtil.h"
 
 #include "platform/core/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Templates.h"
 
 namespace ql::KXUtil {
@@ -40,6 +41,11 @@ void InActivateObjects(std::span<const Ref<Object>> _gos, int _activeIndex) {
     for (const Ref<Object> object : _gos) object->SetActive(false);
     if (_activeIndex >= std::ssize(_gos)) throw std::out_of_range("there is no such object to show");
     if (_activeIndex >= 0) _gos[_activeIndex]->SetActive(true);
+}
+
+bool Check_ObjectInMainCamera(const Object& _target) {
+    const Vec3 point = Camera::Main()->WorldToViewport(_target.Position());
+    return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1 && point.z > 0;
 }
 
 std::string Get_GradeWebColor(eGrade _grade) {

@@ -9,6 +9,7 @@
 namespace ql {
 
 class Model;
+struct View;
 
 /// Draws a model (see docs/models.md), posed by the bones below its object. A template makes both with the shorthand
 /// `model`. Disabling the component hides the model and leaves what hangs from its bones in view.
@@ -25,6 +26,9 @@ public:
     /// Where each of the model's bones is drawn in this frame.
     void Pose(std::vector<Mat4>& boneToWorld) const;
 
+    /// Takes world positions on or below `object` to where the lean of its figure shows them.
+    static Mat4 LeanOf(const Object& object, const View& view);
+
     /// Brightness; 1 shows the colours as painted.
     float colorPow = 1;
     /// From 0 to 1: how far the model is washed out to white.
@@ -34,6 +38,9 @@ public:
     /// Multiplies the colours. Its alpha makes the model translucent.
     Color tint;
     bool castsShadow = true;
+    /// From high above, a figure is all hat. So one with bones is drawn as if the camera were this many degrees lower,
+    /// along with all that it holds.
+    float lean = 20;
 
 private:
     static float ModelView::*FloatNamed(std::string_view name);

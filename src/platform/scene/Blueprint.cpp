@@ -28,6 +28,15 @@ bool IsRemoval(const Node& node) {
     return node.IsScalar() && node.Text() == "remove";
 }
 
+/// The path to the first descendant with that key; empty when there is none.
+std::string PathTo(const Blueprint& blueprint, std::string_view key) {
+    for (const Blueprint& child : blueprint.children) {
+        if (child.key == key) return child.key;
+        if (const std::string below = PathTo(child, key); !below.empty()) return child.key + '/' + below;
+    }
+    return {};
+}
+
 /// The description with its `params` filled in from `arguments`, or else from their defaults.
 Node WithParameters(const Node& description, const Node& arguments) {
     const Node& defaults = description["params"];
@@ -105,6 +114,11 @@ void Blueprint::ApplySharedField(const std::string& name, const Node& value) {
 void Blueprint::ApplyChild(std::string_view path, const Node& description, int depth) {
     const size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
+    if (name.starts_with('~')) {
+        const std::string found = PathTo(*this, name.substr(1));
+        if (found.empty()) description.Fail(fmt::format("there is no descendant \"{}\"", name.substr(1)));
+        return ApplyChild(found + std::string(path.substr(name.size())), description, depth);
+    }
     auto child = std::ranges::find(children, name, &Blueprint::key);
     if (child == children.end() && (slash != path.npos || IsRemoval(description))) {
         description.Fail(fmt::format("there is no child \"{}\"", name));

@@ -14,8 +14,11 @@ public:
 
 private:
     void PaintWidget(const Screen::Item& item);
+    void PaintModel(const Screen::Item& item);
 
     Canvas canvas_;
+    /// No widget has been drawn since the last model.
+    bool amongModels_ = false;
 };
 
 }  // namespace ql

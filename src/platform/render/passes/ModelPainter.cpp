@@ -1,0 +1,63 @@
+#include "platform/render/passes/ModelPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "platform/render/ModelView.h"
+#include "platform/render/model/Model.h"
+#include "platform/render/passes/Shaders.h"
+
+namespace ql {
+namespace {
+
+/// A model gets its finest mesh once a unit of it spans this share of the screen's width.
+constexpr float kCloseUpShare = 0.19f;
+constexpr float kThinnestOutlinePixels = 1.2f;
+
+}  // namespace
+
+ModelPainter::ModelPainter(MeshCache& meshes)
+    : meshes_(meshes),
+      toon_(shaders::kToonVertex, shaders::kToonFragment, MeshProgram::Variant::Posed),
+      outline_(shaders::kOutlineVertex, shaders::kOutlineFragment, MeshProgram::Variant::Posed) {}
+
+void ModelPainter::Draw(const View& view, const Lighting& lighting, const PosedModel& model, float alpha) {
+    alpha *= model.source->tint.a;
+    if (alpha >= 1) return DrawSolid(view, lighting, model);
+
+    // The depth goes first, so that only the nearest surface is blended in.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawSolid(view, lighting, model);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendColor(0, 0, 0, alpha);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    DrawSolid(view, lighting, model);
+    glDisable(GL_BLEND);
+}
+
+void ModelPainter::DrawSolid(const View& view, const Lighting& lighting, const PosedModel& model) {
+    const ModelView& source = *model.source;
+    const bool isCloseUp = view.PixelsPerUnit(model.center) * model.scale > kCloseUpShare * view.pixels.x;
+    const auto& mesh = source.Shown()->MeshAt(isCloseUp ? Model::Detail::CloseUp : Model::Detail::Normal);
+    const auto begin = [&](const MeshProgram& program) {
+        program.Begin(view, lighting);
+        program.Set("bones", model.bones);
+        program.Set("flash", Clamp01(source.lightLevel));
+    };
+    glFrontFace(glm::determinant(model.bones.front()) < 0 ? GL_CCW : GL_CW);
+
+    begin(toon_);
+    toon_.Set("tint", Vec3(source.tint.r, source.tint.g, source.tint.b) * source.colorPow);
+    meshes_.Draw(mesh, MeshCache::Part::All);
+    if (source.outline <= 0 || mesh->body.empty()) return;
+
+    begin(outline_);
+    outline_.Set("reach", std::max(source.outline * view.pixels.y, kThinnestOutlinePixels) * 2 / view.pixels);
+    glCullFace(GL_FRONT);
+    meshes_.Draw(mesh, MeshCache::Part::Body);
+    glCullFace(GL_BACK);
+}
+
+}  // namespace ql

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <string_view>
+
+/// The world's shaders. Programs are put together from these by defining POSED, for a model whose vertices follow
+/// bones, and SHIMMER, for water and lava.
+namespace ql::shaders {
+
+inline constexpr std::string_view kMeshInputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 swell;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 finish;
+uniform mat4 worldToClip;
+#ifdef POSED
+uniform mat4 bones[MAX_BONES];
+mat4 ToWorld() { return bones[int(finish.w)]; }
+#else
+uniform mat4 toWorld;
+mat4 ToWorld() { return toWorld; }
+#endif
+)";
+
+inline constexpr std::string_view kToonVertex = R"(
+uniform vec3 tint;
+out vec3 albedo;
+out vec3 facing;
+out vec2 glowShine;
+#ifndef POSED
+uniform mat4 worldToShadow;
+out vec4 shadowPlace;
+out float grounded;
+#endif
+#ifdef SHIMMER
+out vec3 ripplePlace;
+#endif
+
+void main() {
+    mat4 toWorld = ToWorld();
+    vec4 world = toWorld * vec4(position, 1.0);
+    gl_Position = worldToClip * world;
+    albedo = color.rgb * tint;
+    // The cofactors keep normals true under an uneven scale.
+    vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
+    facing = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * normal) * sign(dot(x, cross(y, z)));
+    glowShine = finish.xy / 255.0;
+#ifndef POSED
+    shadowPlace = worldToShadow * world;
+    shadowPlace.xy = (shadowPlace.xy + shadowPlace.w) * 0.5;
+    grounded = (0.16 - world.y) * 10.0;
+#endif
+#ifdef SHIMMER
+    ripplePlace = vec3(world.x, world.z + world.y, finish.z / 255.0);
+#endif
+}
+)";
+
+inline constexpr std::string_view kToonFragment = R"(
+uniform vec3 toLight;
+uniform vec3 toEye;
+uniform vec3 keyLight;
+uniform vec3 shadeLight;
+in vec3 albedo;
+in vec3 facing;
+in vec2 glowShine;
+#ifdef POSED
+uniform float flash;
+#else
+uniform sampler2D shadows;
+in vec4 shadowPlace;
+in float grounded;
+#endif
+#ifdef SHIMMER
+uniform float time;
+in vec3 ripplePlace;
+#endif
+out vec4 pixel;
+
+void main() {
+#ifdef POSED
+    vec3 normal = normalize(facing);
+#else
+    vec3 normal = facing;
+#endif
+    float slope = dot(normal, toLight);
+    float lit = clamp((slope - 0.16) * 12.0, 0.0, 1.0);
+#ifndef POSED
+    lit *= 1.0 - textureProj(shadows, shadowPlace.xyw).r * clamp(grounded, 0.0, 1.0);
+#endif
+    vec3 light = (shadeLight + keyLight * lit) * (0.92 + 0.1 * slope);
+    vec3 shaded = albedo * mix(light, vec3(1.0), glowShine.x);
+#ifdef POSED
+    float rim = clamp((0.42 - dot(normal, toEye)) * 7.0, 0.0, 1.0);
+    float gleam = clamp((dot(normal, normalize(toLight + toEye)) - 0.945) * 60.0, 0.0, 1.0);
+    shaded += (albedo * 0.6 + 0.4) * (rim * 0.13 + gleam * glowShine.y * 0.5);
+    shaded = mix(shaded, vec3(1.0), flash * 0.8);
+#endif
+#ifdef SHIMMER
+    vec2 place = ripplePlace.xy;
+    float wave = sin(place.x * 2.9 + time * 0.9 + 1.5 * sin(place.y * 2.3 + time * 0.7)) *
+                 sin(place.y * 4.1 - time * 1.1 + 1.3 * sin(place.x * 1.7 - time * 0.5));
+    shaded += (albedo * 0.5 + 0.3) * ripplePlace.z * (wave * 0.1 + clamp((wave - 0.72) * 9.0, 0.0, 0.45));
+#endif
+    pixel = vec4(shaded, 1.0);
+}
+)";
+
+inline constexpr std::string_view kOutlineVertex = R"(
+uniform vec2 reach;
+uniform float flash;
+out vec3 ink;
+
+void main() {
+    mat4 toClip = worldToClip * ToWorld();
+    gl_Position = toClip * vec4(position, 1.0);
+    vec2 outward = (toClip * vec4(swell, 0.0)).xy / reach;
+    gl_Position.xy += outward * inversesqrt(dot(outward, outward) + 1e-12) * reach * gl_Position.w;
+    ink = mix(color.rgb * 0.16 + vec3(0.07, 0.04, 0.11), vec3(0.6), flash * 0.5);
+}
+)";
+
+inline constexpr std::string_view kOutlineFragment = R"(
+in vec3 ink;
+out vec4 pixel;
+void main() { pixel = vec4(ink, 1.0); }
+)";
+
+inline constexpr std::string_view kCasterVertex = R"(
+uniform vec2 slant;
+uniform float ground;
+out float height;
+
+void main() {
+    vec4 world = ToWorld() * vec4(position, 1.0);
+    height = world.y;
+    world.xyz += vec3(slant.x, -1.0, slant.y) * max(height - ground, 0.0);
+    gl_Position = worldToClip * world;
+}
+)";
+
+inline constexpr std::string_view kCasterFragment = R"(
+in float height;
+out vec4 pixel;
+
+void main() {
+    if (height < 0.02) discard;
+    pixel = vec4(1.0);
+}
+)";
+
+inline constexpr std::string_view kBlurVertex = R"(
+layout(location = 0) in vec2 corner;
+out vec2 place;
+
+void main() {
+    place = corner;
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kBlurFragment = R"(
+uniform sampler2D picture;
+uniform vec2 reach;
+in vec2 place;
+out vec4 pixel;
+
+void main() {
+    vec2 across = vec2(reach.x, -reach.y);
+    pixel = (texture(picture, place + reach) + texture(picture, place - reach) +
+             texture(picture, place + across) + texture(picture, place - across)) * 0.25;
+}
+)";
+
+}  // namespace ql::shaders
