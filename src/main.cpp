@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "framework/Launch.h"
+#include "local/LocalServices.h"
 #include "platform/audio/SoundCard.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -44,6 +45,7 @@ void Play(const Options& options) {
     Log::AddListener(&PrintErrors);
     Device::Current() = {.language = SystemLanguage(), .debug = options.debug, .OpenUrl = &OpenInBrowser};
     Mixer::Current().SetOutput(SoundCard::Open());
+    LocalServices::Install();
     LaunchGame();
     RunFrames(app, window);
 }

@@ -7,6 +7,8 @@
 #include "data/tables/Table_UserLevel.h"
 #include "framework/KXUtil.h"
 #include "framework/screens/PopupManager.h"
+#include "lobby/Lobby.h"
+#include "lobby/top/TopUI.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/text/Localization.h"
 #include "server/ServerInfo.h"
@@ -28,6 +30,15 @@ EquipData Worn(eRootEquipType slot) {
     return item ? *item : EquipData{};
 }
 
+void RefreshEnergyBar() {
+    if (const Ref<TopUI> topBar = TopUI::Instance()) topBar->Set_EnergyUI();
+}
+
+void RefreshTopBar() {
+    if (const Ref<TopUI> topBar = TopUI::Instance()) topBar->Set();
+    RefreshEnergyBar();
+}
+
 }  // namespace
 
 void UserInfoServerData::Set_UserExp(int _exp) {
@@ -42,31 +53,39 @@ Ref<UserInfoManager> UserInfoManager::Instance() {
 
 void UserInfoManager::OnUpdate() {
     if (!m_EnergyRechargeTime || m_EnergyRechargeTime->maximum <= 0 || !IsUpdate) return;
-    if (Get_Money(eCurrencyType::EN) >= m_EnergyRechargeTime->maximum) return;
+    if (Get_Money(eCurrencyType::EN) >= m_EnergyRechargeTime->maximum) return RefreshEnergyBar();
     const auto wait = m_EnergyRechargeTime->nextPointTime - ServerInfo::ServerTime();
     if (wait.count() <= 0) {
         IsUpdate = false;
         ServerInfo::Instance()->Update_EnergyRechargeInfo(Bind(this, &UserInfoManager::OnEnergyRefreshed));
+    } else if (const Ref<TopUI> topBar = TopUI::Instance()) {
+        topBar->Set_EnergyTime(wait);
     }
 }
 
 void UserInfoManager::OnEnergyRefreshed() {
     IsUpdate = true;
+    RefreshEnergyBar();
 }
 
 void UserInfoManager::Add_Money(eCurrencyType _moneyType, int _money) {
     dic_Currency.at(EnumName(_moneyType)) += _money;
+    RefreshTopBar();
 }
 
-void UserInfoManager::Set_Currency(std::map<std::string, int> _dic, [[maybe_unused]] bool _immadiateSet) {
+void UserInfoManager::Set_Currency(std::map<std::string, int> _dic, bool _immadiateSet) {
     dic_Currency = std::move(_dic);
+    if (_immadiateSet) RefreshTopBar();
 }
 
 bool UserInfoManager::Check_EnoughMoney(eCurrencyType _moneyType, int _money, bool _showlackpopup, Action _act) const {
     const bool enough = Get_Money(_moneyType) >= _money;
     if (!enough && _showlackpopup) {
         const std::string lack = Localize(_moneyType == eCurrencyType::GO ? "NotEnoughGold" : "NotEnoughGem");
-        ShowPopup(lack + "\n\n" + Localize("BuyQuestion"), [_act] { _act(); });
+        ShowPopup(lack + "\n\n" + Localize("BuyQuestion"), [_act] {
+            _act();
+            if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->OnClick_Menu_byString("shop");
+        });
     }
     return enough;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/Enums.h"
+#include "data/records/ChapterServerData.h"
 
 namespace ql {
 
@@ -13,10 +13,14 @@ struct Inventory;
 
 /// The reply of "GetUserReadOnlyData".
 void ApplyUserData(const Reply& data);
+/// The totals of both box keys.
+void ApplyKeys(const Reply& data);
 /// The currencies and the energy's recharge record.
 void ApplyCurrencies(const Inventory& inventory, bool refreshTopBar);
 void ApplyItems(const Inventory& inventory);
 /// Adds an item unless it is there already, as after a reply that came twice.
 void AddOwnedItem(std::int64_t seq, eEquipType type, eGrade grade, std::uint8_t level = 1);
+/// What a run may drop, and its start skills.
+ChapterServerData ReadGrant(const Reply& data);
 
 }  // namespace ql

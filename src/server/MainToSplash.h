@@ -27,6 +27,7 @@ private:
     Ref<Object> m_goSplash;
     Ref<Object> m_goTitle;
     Ref<PositionTween> tweenpos;
+    Ref<Object> status_;
     /// The offer to try again or to quit, for when the start-up has come to a stop.
     Ref<Object> deadEnd_;
     bool awaitingFirstRun_ = false;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Action.h"
+#include "platform/services/BackEnd.h"
 
 namespace ql {
 
@@ -10,8 +10,9 @@ namespace ql {
 
 void SetBusy(bool busy);
 bool IsBusy();
-void ShowNotice(const std::string& message, Action ok = {}, Action cancel = {});
 /// Both buttons quit. The busy overlay goes, or its time-out would replace the message.
 void ShowFatalNotice(const std::string& message);
+/// Ends the game with that heading over the service's report.
+BackEnd::OnError FatalFailure(std::string heading);
 
 }  // namespace ql

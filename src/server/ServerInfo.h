@@ -15,6 +15,7 @@
 
 namespace ql {
 
+class Reply;
 struct ChapterRewardData;
 struct ShopData;
 
@@ -108,23 +109,25 @@ public:
 private:
     using Step = void (ServerInfo::*)();
 
-    void OnUpdate() override;
     void OnBackground(bool inBackground) override;
+    Routine RecheckVersion();
+    bool IsVersionExpired() const { return AppTime < ServerTime(); }
 
     void BeginStep(Step step);
-    template <class... Args>
-    Callback<Args...> InThisStep(Callback<Args...> handler);
+    template <class T>
+    Callback<const T&> InThisStep(Callback<const T&> handler);
     void FirstStep();
     void OnGamesSignIn(bool success, const std::string& message);
     void C2S_SocialLogin();
     void OnLogin(const SignedInAccount& account);
+    void PassMaintenanceGate();
     void Check_Server(Action act);
     void OnTitleData(Action act, const TitleData& titleData);
     void Get_AllInfos();
     void Get_ServerTime(Callback<const DateTime&> act);
     void OnServerTime(const DateTime& time);
     void ReadUserData();
-    void OnUserData(const FunctionResult& result);
+    void OnUserData(const Reply& data);
     void ReadInventory();
     void OnInventory(const Inventory& inventory);
     void ReadNews();
@@ -133,9 +136,8 @@ private:
 
     void DeliverPurchase();
     void DeliverByKind(const StoreProduct& product);
-    /// Confirms the purchase now being delivered, if there is one.
-    Action PurchaseConfirmation();
-    void Confirm(const StorePurchase& purchase);
+    /// `onSuccess`, followed by the confirmation of the purchase that is being delivered now, if there is one.
+    Callback<const Reply&> Delivering(Callback<const Reply&> onSuccess) const;
 
     static inline Ref<ServerInfo> _ins;
 

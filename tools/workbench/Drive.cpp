@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "local/LocalServices.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Templates.h"
 #include "workbench/Driver.h"
@@ -42,6 +43,8 @@ const std::map<std::string, void (*)(Driver&, Arguments)> kCommands{
     {"drag", Drag},
     {"back", [](Driver& driver, Arguments) { driver.Back(); }},
     {"type", [](Driver& driver, Arguments text) { driver.Type(text); }},
+    {"debug", [](Driver&, Arguments option) { LocalServices::Current().debugPanel.Run(option); }},
+    {"signin", [](Driver& driver, Arguments) { driver.SignIn(); }},
     {"restart", [](Driver& driver, Arguments) { driver.Restart(); }},
     {"shot", [](Driver& driver, Arguments file) { driver.Capture().SavePng(file); }},
 };

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "framework/Launch.h"
+#include "local/LocalServices.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Input.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Markup.h"
 #include "platform/ui/widgets/Label.h"
+#include "server/eScene.h"
 
 namespace ql {
 namespace {
@@ -23,6 +25,7 @@ using namespace std::chrono;
 /// Fixed, so that the same seed and touches give the same run on any day.
 constexpr DateTime kFirstMoment = sys_days(2027y / January / 4) + 9h;
 constexpr double kTapSeconds = 0.05;
+constexpr double kFadeInSeconds = 1.5;
 
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "quiverlight-XXXXXX";
@@ -55,6 +58,10 @@ void Driver::Start() {
     Log::AddListener(Bind(this, &Driver::OnLog));
     Device::Current() = {
         .screenSize = options_.size, .language = options_.language, .OpenUrl = Bind(this, &Driver::OnOpenUrl)};
+    LocalServices::Install();
+    if (const auto kind = std::exchange(options_.account, std::nullopt)) {
+        LocalServices::Current().backEnd.EditAccount([&kind](Account& account) { Furnish(account, *kind); });
+    }
     if (options_.launch) LaunchGame();
 }
 
@@ -66,6 +73,12 @@ void Driver::Restart(double secondsClosed) {
     Stop();
     Skip(secondsClosed);
     Start();
+}
+
+void Driver::SignIn() {
+    const auto pastTitle = [] { return !Scenes::Current().empty() && Scenes::Current() != EnumName(eScene::Splash); };
+    if (!WaitUntil(pastTitle)) throw std::runtime_error("the game didn't get past its title");
+    Wait(kFadeInSeconds);
 }
 
 void Driver::Frame() {

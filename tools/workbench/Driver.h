@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/device/Image.h"
 #include "platform/scene/App.h"
+#include "workbench/Accounts.h"
 
 namespace ql {
 
@@ -27,6 +28,8 @@ struct DriverOptions {
     bool launch = true;
     /// Off, only the frames that are captured get drawn.
     bool drawEveryFrame = false;
+    /// What the account is made into before the first start; none leaves it as it is.
+    std::optional<AccountKind> account;
 };
 
 struct ButtonOnScreen {
@@ -48,6 +51,10 @@ public:
 
     /// Ends the game, lets time pass, and starts it again on the same profile.
     void Restart(double secondsClosed = 0);
+
+    /// Runs until the title has given way to the lobby or the first run, and that has faded in. Throws if it never
+    /// does.
+    void SignIn();
 
     void Frame();
     void Wait(double seconds);

@@ -19,6 +19,9 @@ public:
         command_.add_option("--language", options_.language, "Korean, English, Japanese or ChineseTraditional");
         command_.add_option_function<std::string>(
             "--size", [this](const std::string& size) { SetSize(size); }, "The screen, as WxH");
+        command_.add_option_function<std::string>(
+            "--account", [this](const std::string& kind) { SetAccount(kind); },
+            "Fresh, Lobby or Rich; a script then begins past the title");
         AddDrive();
         AddGallery();
     }
@@ -35,9 +38,15 @@ private:
         options_.size = glm::max(glm::ivec2(Parse<int>(sides[0]), Parse<int>(sides[1])), 1);
     }
 
+    void SetAccount(const std::string& kind) {
+        options_.account = ParseEnum<AccountKind>(kind);
+        if (!options_.account) throw CLI::ValidationError("--account", "expected Fresh, Lobby or Rich");
+    }
+
     void AddDrive() {
         command_.add_subcommand("drive", "Play the script on standard input")->callback([this] {
             Driver driver(options_);
+            if (options_.account) driver.SignIn();
             Drive(driver, std::cin);
             errors_ = driver.Errors().size();
         });

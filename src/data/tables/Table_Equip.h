@@ -29,6 +29,8 @@ public:
     std::vector<ItemRef> Get_InventoryList() const;
     /// Null for an empty slot.
     ItemRef Get_EquipItemData(eRootEquipType _equip) const;
+    /// Null when the player owns no such item.
+    ItemRef FindBySeq(int64_t seq) const;
     /// The items of which there are enough to combine, by type and grade.
     std::vector<ItemRef> Get_DuplicateList() const;
 
@@ -55,7 +57,6 @@ public:
 
 private:
     void Load() override { ReadTable(Text(), list_allFileData); }
-    ItemRef FindBySeq(int64_t seq) const;
 };
 
 namespace KXUtil {

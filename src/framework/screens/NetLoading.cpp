@@ -7,11 +7,6 @@
 #include "platform/ui/widgets/Sprite.h"
 
 namespace ql {
-namespace {
-
-constexpr float kPatienceSeconds = 10;
-
-}  // namespace
 
 QL_COMPONENT(NetLoading);
 

@@ -9,6 +9,8 @@ class Sprite;
 /// The busy overlay, up while the back end hasn't answered. After ten seconds of game time it gives up and says so.
 class NetLoading : public Component {
 public:
+    static constexpr float kPatienceSeconds = 10;
+
     static Ref<NetLoading> Instance();
     void Describe(Members& members) override;
 

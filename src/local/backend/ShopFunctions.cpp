@@ -13,11 +13,12 @@ struct PaidArticle {
     bool due = false;
 };
 
-/// Consumes the newest unconfirmed purchase that matches, which is the one that the client holds.
+/// Consumes the newest unconfirmed purchase that matches, and one that is still due before one that is not.
 template <class Predicate>
 PaidArticle ConsumePurchase(Request& request, Predicate matches, int codeWhenUnpaid = Refusal::kNotAllowed) {
     std::vector<PurchaseLedger::Entry> purchases = request.purchases.Unconfirmed();
     std::ranges::reverse(purchases);
+    std::ranges::stable_sort(purchases, {}, &PurchaseLedger::Entry::delivered);
     for (const PurchaseLedger::Entry& purchase : purchases) {
         const ShopData* row = request.catalogue.Product(purchase.productId);
         if (!row || !matches(*row)) continue;
