@@ -6,14 +6,20 @@
 #include "platform/scene/Members.h"
 
 namespace ql {
+namespace {
+
+/// Clear of the floor's tiles and shadows, and below everyone's feet.
+constexpr float kGroundHeight = 0.14f;
+
+}  // namespace
 
 void Effect::Describe(Members& members) {
-    QL_FIELDS(order, realTime, worldSize, upright);
+    QL_FIELDS(order, realTime, worldSize, upright, grounded);
 }
 
 void Effect::OnEnabled() {
     age_ = 0;
-    Global<Effects>().Add(*this);
+    Global<Effects>().Enlist(*this);
 }
 
 float Effect::DrawnAge() const {
@@ -25,6 +31,7 @@ Mat4 Effect::Adjusted(Mat4 frame) const {
         if (upright) frame[axis] = Mat4(1)[axis] * glm::length(frame[axis]);
         if (worldSize) frame[axis] = Vec4(Normalized(Vec3(frame[axis])), 0);
     }
+    if (grounded) frame[3].y = kGroundHeight;
     return frame;
 }
 

@@ -6,12 +6,12 @@ namespace ql {
 
 class EffectBatch;
 
-/// Something see-through that is drawn after the models, or among the widgets on their layer. See docs/effects.md.
+/// Something see-through that is drawn in the world, or among the widgets on their layer. See docs/effects.md.
 class Effect : public Component {
 public:
     void Describe(Members& members) override;
 
-    /// Lower ones are drawn first.
+    /// Lower ones are drawn first, and those below 0 before the models.
     int order = 0;
     /// Goes on in a pause.
     bool realTime = false;
@@ -19,6 +19,8 @@ public:
     bool worldSize = false;
     /// Stays level however its object is turned.
     bool upright = false;
+    /// Stands on the floor below its object.
+    bool grounded = false;
 
 protected:
     void OnEnabled() override;
@@ -34,7 +36,7 @@ private:
     friend class Effects;
 
     virtual void Advance(float /*seconds*/) {}
-    /// `frame` takes its own space to the batch's.
+    /// `frame` is where it stands at the moment that is being drawn.
     virtual void Draw(EffectBatch& batch, const Mat4& frame) const = 0;
 
     Mat4 Adjusted(Mat4 frame) const;

@@ -1,9 +1,5 @@
 #include "platform/effects/EffectBatch.h"
 
-#include <GLES3/gl3.h>
-
-#include "platform/ui/drawing/QuadBatch.h"
-
 namespace ql {
 namespace {
 
@@ -99,31 +95,13 @@ void EffectBatch::Add(const Look& look, Quad quad, Ink ink) {
                 {quad.center - x + y, {0, 1}, ink}}});
 }
 
-void EffectBatch::DrawInWorld() {
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    Draw();
-    glDepthMask(GL_TRUE);
-}
-
-void EffectBatch::DrawClipped(const Rect& pixels) {
-    glDisable(GL_DEPTH_TEST);
-    QuadBatch::Scissor(pixels);
-    Draw();
-    glDisable(GL_SCISSOR_TEST);
-}
-
 void EffectBatch::Draw() {
     if (vertices_.empty()) return;
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     program_.Use();
     program_.Set("worldToClip", view_.worldToClip);
     atlas_.Bind();
     geometry_.UploadQuads(vertices_);
     geometry_.Draw();
-    glDisable(GL_BLEND);
 }
 
 }  // namespace ql

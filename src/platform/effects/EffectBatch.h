@@ -51,12 +51,9 @@ public:
     void Add(const Look& look, const std::array<Corner, 4>& corners);
     void Add(const Look& look, Quad quad, Ink ink);
 
-    void DrawInWorld();
-    void DrawClipped(const Rect& pixels);
-
-private:
     void Draw();
 
+private:
     ShapeAtlas atlas_;
     gl::Program program_;
     gl::Geometry geometry_;

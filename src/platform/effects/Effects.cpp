@@ -2,57 +2,32 @@
 
 #include <algorithm>
 
-#include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/device/Device.h"
 #include "platform/effects/Effect.h"
 #include "platform/effects/EffectBatch.h"
 #include "platform/scene/App.h"
 #include "platform/scene/Layers.h"
 
 namespace ql {
-namespace {
-
-View PixelView() {
-    const Vec2 pixels = Device::Current().screenSize;
-    return {.worldToClip = Compose({-1, -1, 0}, {}, {2.0f / pixels, 0}), .pixels = pixels};
-}
-
-}  // namespace
 
 Effects::Effects() {
+    Overlay::Add(*this);
     App::Subscribe(Phase::Particles, Bind(this, &Effects::Advance, false));
     App::Subscribe(Phase::Layout, Bind(this, &Effects::Advance, true));
 }
 
 Effects::~Effects() = default;
 
-void Effects::DrawWorld(const View& view) {
-    Effects& self = Global<Effects>();
-    std::vector<const Effect*> shown;
-    for (const Ref<Effect> effect : self.running_) {
-        if (effect && effect->IsRunning() && effect->Owner().layer != Layers::kWidgets) shown.push_back(effect.Get());
-    }
-    if (shown.empty()) return;
-    std::ranges::stable_sort(shown, {}, &Effect::order);
-
-    EffectBatch& batch = self.Batch();
-    batch.Begin(view);
-    for (const Effect* effect : shown) effect->Draw(batch, effect->Adjusted(effect->Owner().DrawMatrix()));
-    batch.DrawInWorld();
+bool Effects::DrawsFor(const Object& object) const {
+    return static_cast<bool>(object.Get<Effect>());
 }
 
-void Effects::DrawAmongWidgets(const Object& object, const Mat4& toPixels, const Rect& clip, float alpha) {
-    EffectBatch& batch = Global<Effects>().Batch();
-    batch.Begin(PixelView(), alpha);
-    for (const Ref<Effect> effect : object.GetAll<Effect>()) {
-        if (effect->IsRunning()) effect->Draw(batch, toPixels);
-    }
-    batch.DrawClipped(clip);
+void Effects::DrawAmongWidgets(const Object& object, const View& view, float alpha) {
+    Draw(object.GetAll<Effect>(), view, alpha);
 }
 
-void Effects::Add(Effect& effect) {
+void Effects::Enlist(Effect& effect) {
     if (!std::exchange(effect.listed_, true)) running_.push_back(effect);
 }
 
@@ -68,9 +43,22 @@ void Effects::Advance(bool realTime) {
     std::erase_if(running_, [](Ref<Effect> effect) { return !effect || !(effect->listed_ = effect->IsRunning()); });
 }
 
-EffectBatch& Effects::Batch() {
+void Effects::DrawPass(const View& view, bool onFloor) {
+    std::vector<Ref<Effect>> effects;
+    std::ranges::copy_if(running_, std::back_inserter(effects), [onFloor](Ref<Effect> effect) {
+        return effect && effect->Owner().layer != Layers::kWidgets && (effect->order < 0) == onFloor;
+    });
+    Draw(std::move(effects), view, 1);
+}
+
+void Effects::Draw(std::vector<Ref<Effect>> effects, const View& view, float alpha) {
+    std::erase_if(effects, [](Ref<Effect> effect) { return !effect->IsRunning(); });
+    if (effects.empty()) return;
+    std::ranges::stable_sort(effects, {}, [](Ref<Effect> effect) { return effect->order; });
     if (!batch_) batch_ = std::make_unique<EffectBatch>();
-    return *batch_;
+    batch_->Begin(view, alpha);
+    for (const Ref<Effect> effect : effects) effect->Draw(*batch_, effect->Adjusted(effect->Owner().DrawMatrix()));
+    batch_->Draw();
 }
 
 }  // namespace ql

@@ -3,33 +3,31 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Ref.h"
-#include "platform/render/View.h"
+#include "platform/render/Overlay.h"
 
 namespace ql {
 
 class Effect;
 class EffectBatch;
-class Object;
 
-/// Advances every running effect, and draws them for the renderer and the widget painter.
-class Effects : public Tracked {
+/// Advances every running effect, and draws them when the renderer asks.
+class Effects : public Overlay {
 public:
     Effects();
     ~Effects() override;
 
-    /// Draws all that are not on the widget layer, behind whatever the depth buffer holds in front of them.
-    static void DrawWorld(const View& view);
-    /// Draws one object's effects; `toPixels` and `clip` are those of its `Screen::Item`.
-    static void DrawAmongWidgets(const Object& object, const Mat4& toPixels, const Rect& clip, float alpha);
+    void DrawOnFloor(const View& view) override { DrawPass(view, true); }
+    void DrawInWorld(const View& view) override { DrawPass(view, false); }
+    bool DrawsFor(const Object& object) const override;
+    void DrawAmongWidgets(const Object& object, const View& view, float alpha) override;
 
 private:
     friend class Effect;
 
-    void Add(Effect& effect);
+    void Enlist(Effect& effect);
     void Advance(bool realTime);
-    EffectBatch& Batch();
+    void DrawPass(const View& view, bool onFloor);
+    void Draw(std::vector<Ref<Effect>> effects, const View& view, float alpha);
 
     /// In the order in which they were enabled.
     std::vector<Ref<Effect>> running_;

@@ -20,7 +20,7 @@ constexpr float kPulsesPerSecond = 3;
 class FloorMark::Painter {
 public:
     Painter(const FloorMark& mark, EffectBatch& batch, const Mat4& frame, float growth, float alpha)
-        : mark_(mark), batch_(batch), origin_(WithY(frame[3], mark.height_)), alpha_(alpha) {
+        : mark_(mark), batch_(batch), origin_(frame[3]), alpha_(alpha) {
         const Vec3 heading = Normalized(WithY(frame[2], 0));
         ahead_ = heading == Vec3(0) ? kForward : heading;
         right_ = {ahead_.z, 0, -ahead_.x};
@@ -81,11 +81,12 @@ QL_COMPONENT(FloorMark);
 
 FloorMark::FloorMark() {
     order = kOrder;
+    grounded = true;
 }
 
 void FloorMark::Describe(Members& members) {
     Effect::Describe(members);
-    QL_FIELDS(shape, radius, angle, width, length, fillTime, color, height_);
+    QL_FIELDS(shape, radius, angle, width, length, fillTime, color);
 }
 
 void FloorMark::Draw(EffectBatch& batch, const Mat4& frame) const {

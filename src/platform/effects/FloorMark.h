@@ -29,9 +29,6 @@ private:
     class Painter;
 
     void Draw(EffectBatch& batch, const Mat4& frame) const override;
-
-    /// The height at which it lies, wherever its object is.
-    float height_ = 0.14f;
 };
 
 }  // namespace ql
