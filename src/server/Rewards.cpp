@@ -18,6 +18,14 @@ void Credit(Offers::Goods goods) {
         case eGoods::a04_Key2: user.dic_KeyInfo.at("Key2") += goods.amount; break;
         case eGoods::a07_Reincarnation: user.Reincarnation += goods.amount; break;
         case eGoods::a13_ScrollAll: user.Add_AllScroll(goods.amount); break;
+        case eGoods::a08_Scroll1:
+        case eGoods::a09_Scroll2:
+        case eGoods::a10_Scroll3:
+        case eGoods::a11_Scroll4:
+        case eGoods::a12_Scroll5:
+            user.dic_ScrollInfo.at(ScrollKey(static_cast<int>(goods.kind) - static_cast<int>(eGoods::a08_Scroll1))) +=
+                goods.amount;
+            break;
         default: throw std::invalid_argument(EnumName(goods.kind) + " can't be credited");
     }
 }

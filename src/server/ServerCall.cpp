@@ -27,7 +27,7 @@ public:
         try {
             result ? OnReply(Reply::FromText(*result)) : OnNoResult();
         } catch (...) {
-            Unblock();
+            Unwind();
             throw;
         }
     }
@@ -70,19 +70,19 @@ private:
     }
 
     void Fail(const std::string& message) {
-        Unblock();
+        Unwind();
         ShowPopup(message);
     }
 
-    void Unblock() {
-        if (call_.cover != Cover::Blocker || std::exchange(unblocked_, true)) return;
-        DontTouch::Instance()->Set(false);
-        call_.onUnblocked();
+    void Unwind() {
+        if (std::exchange(unwound_, true)) return;
+        if (call_.cover == Cover::Blocker) DontTouch::Instance()->Set(false);
+        call_.onFailed();
     }
 
     ServerCall call_;
     bool answered_ = false;
-    bool unblocked_ = false;
+    bool unwound_ = false;
 };
 
 }  // namespace

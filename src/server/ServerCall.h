@@ -32,8 +32,8 @@ struct ServerCall {
     Callback<const Reply&> onSuccess;
     /// Runs before a refusal's popup opens, with its code.
     Callback<const std::string&> onRefused;
-    /// Runs whenever the blocker has to be lifted.
-    Action onUnblocked;
+    /// Runs once on a refusal, on a reply without a result, and whenever else the blocker has to be lifted.
+    Action onFailed;
     /// Without it a request that gets lost ends in its cover's time-out.
     BackEnd::OnError onTransportFailure;
 };

@@ -153,7 +153,7 @@ void ServerInfo::SkillLevelUp(Callback<eSkill> act, Action fail) {
           .cover = Cover::Blocker,
           .refusals = {"NotEnoughGold", ""},
           .onSuccess = onSuccess,
-          .onUnblocked = fail});
+          .onFailed = fail});
 }
 
 void ServerInfo::PassiveSkillLvUpgrade(Callback<eSkill> act, Action fail) {
@@ -165,7 +165,7 @@ void ServerInfo::PassiveSkillLvUpgrade(Callback<eSkill> act, Action fail) {
           .cover = Cover::Blocker,
           .refusals = {"NotEnoughUserLevel", "NotEnoughGold"},
           .onSuccess = onSuccess,
-          .onUnblocked = fail});
+          .onFailed = fail});
 }
 
 // Gifts
@@ -206,10 +206,14 @@ void ServerInfo::Update_PKItem_AD(Action act) {
 
 // Bought with gold, gems or keys
 
-void ServerInfo::Send_NewYearEvent() {
-    Send({.function = "NYEvent", .refusals = {"NotEnoughGem"}, .onSuccess = [](const Reply& reply) {
-              Rewards{.goods = {{eGoods::a13_ScrollAll, reply.Read("Scroll")}}}.CreditAndShow();
-          }});
+void ServerInfo::Send_NewYearEvent(Action fail) {
+    Send({.function = "NYEvent",
+          .refusals = {"NotEnoughGem"},
+          .onSuccess =
+              [](const Reply& reply) {
+                  Rewards{.goods = {{eGoods::a13_ScrollAll, reply.Read("Scroll")}}}.CreditAndShow();
+              },
+          .onFailed = fail});
 }
 
 void ServerInfo::Buy_Gold(int id, Vec3 startpos, Action act, int iCount) {
@@ -236,11 +240,12 @@ void ServerInfo::Add_EN(const std::string& func, int amount, Action act) {
           }});
 }
 
-void ServerInfo::Add_Item(const std::string& func, int gem, Callback<const Json&> act) {
+void ServerInfo::Add_Item(const std::string& func, int gem, Callback<const Json&> act, Action fail) {
     Send({.function = func,
           .arguments = {{"Gem", gem}},
           .refusals = {"NotEnoughStuff", gem > 0 ? "NotEnoughGem" : "NoTimeGetItem"},
-          .onSuccess = WithWholeReply(act)});
+          .onSuccess = WithWholeReply(act),
+          .onFailed = fail});
 }
 
 // Bought in the store
@@ -303,7 +308,7 @@ void ServerInfo::Combine_Item(std::int64_t seq1, std::int64_t seq2, std::int64_t
           .codeKey = "res",
           .refusals = {"FusionNeed3Items", "NoSameItem", "NoSameGrade", "MaxGradeItem"},
           .onSuccess = WithWholeReply(act),
-          .onUnblocked = fail});
+          .onFailed = fail});
 }
 
 }  // namespace ql

@@ -73,10 +73,10 @@ public:
     void Get_Attendance(bool ad, Callback<std::int64_t, eEquipType> act);
     void Update_ChapterStage(const ChapterRewardData& crd, Action act);
     void Send_Coupon(const std::string& coupon);
-    void Send_NewYearEvent();
+    void Send_NewYearEvent(Action fail = {});
     void Buy_Gold(int id, Vec3 startpos, Action act, int iCount);
     void Add_EN(const std::string& func, int amount, Action act);
-    void Add_Item(const std::string& func, int gem, Callback<const Json&> act);
+    void Add_Item(const std::string& func, int gem, Callback<const Json&> act, Action fail = {});
     void BuyCheck_InAppItem(int id, Action act);
     void Update_InAppItem(int gem, Vec3 startpos, int iCount);
     void Update_PKItem(Action ref);

@@ -9,6 +9,8 @@
 #include "framework/KXUtil.h"
 #include "framework/ObjectCopy.h"
 #include "framework/screens/PopupManager.h"
+#include "lobby/equipment/CombineResult.h"
+#include "lobby/shop/BoxItem.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Members.h"
 #include "platform/storage/Settings.h"
@@ -97,7 +99,7 @@ void Table_Equip::UnEquipAndEquip(const EquipData& _equipdata, Slot _rootequipty
     Save_IsEquip(_rootequiptype, item->Seq);
 }
 
-void Table_Equip::Add_Item([[maybe_unused]] eBoxBuyType _type, const nlohmann::ordered_json& _json, Slot _equip) {
+void Table_Equip::Add_Item(eBoxBuyType _type, const nlohmann::ordered_json& _json, Slot _equip) {
     const auto text = [&_json](const char* key) {
         const auto& value = _json.at(key);
         return value.is_string() ? value.get<std::string>() : value.dump();
@@ -106,6 +108,12 @@ void Table_Equip::Add_Item([[maybe_unused]] eBoxBuyType _type, const nlohmann::o
     if (_equip != Slot::None) Save_IsEquip(_equip, seq);
     const ItemRef item = Add_Item(seq, KXUtil::StringToEnum<eEquipType>(text("EquipType")),
                                   KXUtil::StringToEnum<eGrade>(text("Grade")), Parse<uint8_t>(text("Level")));
+    if (_type != eBoxBuyType::None) return BoxItem::Instance()->Set(_type, *item);
+
+    EquipData before = ObjectCopy::DeepClone(item.get());
+    before.Grade = static_cast<eGrade>(static_cast<int>(item->Grade) - 1);
+    Set_EquipDataDetail(before);
+    CombineResult::Instance()->Set(before, *item);
 }
 
 ItemRef Table_Equip::Add_Item(int64_t _seq, eEquipType _equiptype, eGrade _grade, uint8_t _level) {
