@@ -1,5 +1,6 @@
 #include "framework/ErrorLogHookManager.h"
 
+#include "framework/screens/NetLoading.h"
 #include "framework/screens/PopupManager.h"
 #include "platform/scene/App.h"
 #include "platform/scene/Members.h"
@@ -21,8 +22,10 @@ void ErrorLogHookManager::OnDisabled() {
 }
 
 void ErrorLogHookManager::HandleLog(LogLevel type, const std::string&) {
-    if (type >= LogLevel::Error && !App::IsQuitting())
-        ShowPopup("Unknown error!!\nRestart app plz.", &App::Quit, &App::Quit);
+    if (type < LogLevel::Error || App::IsQuitting()) return;
+    ShowPopup("Unknown error!!\nRestart app plz.", &App::Quit, &App::Quit);
+    // The overlay's time-out would replace the message with one that doesn't quit.
+    NetLoading::Instance()->Set_Active(false);
 }
 
 }  // namespace ql

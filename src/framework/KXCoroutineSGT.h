@@ -17,7 +17,7 @@ public:
     /// Removes one entry.
     void Del_UpdateAction(const Action& _act);
 
-    // One-shot waits (library/Waits.cpp)
+    // One-shot waits (extras/OneShotWaits.cpp)
 
     void NextUpdate(Action pAction);
     void NextFixed(Action pAction);
@@ -27,6 +27,12 @@ public:
     void WWW(Callback<bool> pAction, RoutineId pWWW);
     void Async(Callback<bool> pAction, RoutineId pAsync);
     void Routine(Action pAction, ql::Routine pRoutine);
+    static ql::Routine InvokeToNextUpdate(Action pAction);
+    static ql::Routine InvokeToNextFixed(Action pAction);
+    static ql::Routine InvokeToNextFrame(Action pAction);
+    static ql::Routine InvokeToWWW(Callback<bool> pAction, RoutineId pWWW) { return InvokeToAsync(pAction, pWWW); }
+    static ql::Routine InvokeToAsync(Callback<bool> pAction, RoutineId pAsync);
+    ql::Routine InvokeToRoutine(Action pAction, ql::Routine pRoutine);
 
 private:
     struct WaitObject {
@@ -40,7 +46,7 @@ private:
     void OnInitialize() override;
     void OnUpdate() override;
     ql::Routine RunTimers();
-    ql::Routine InvokeAfter(Wait wait, Action pAction);
+    static ql::Routine InvokeAfter(Wait wait, Action pAction);
 
     std::vector<WaitObject> m_lWaitInvoke;
     std::vector<Action> list_Update;

@@ -70,7 +70,7 @@ Vec3 KXPhysicsSGT::TurnedTowards(Vec3 vDirection, Vec3 toTarget, float limit) co
 
 Vec3 KXPhysicsSGT::CalculationSpring(Vec3 vCenter, Vec3 vPoint, Vec3& vSpeed, float fSpringPower,
                                      float fSpringDamping) const {
-    CalculationEuler(-(fSpringPower * (vPoint - vCenter)) - vSpeed * fSpringDamping, vPoint, vSpeed, {}, false);
+    CalculationEuler(-(fSpringPower * (vPoint - vCenter)) - vSpeed * fSpringDamping, vPoint, vSpeed, Vec3(), false);
     return vPoint;
 }
 

@@ -8,7 +8,7 @@
 #include "data/records/Enums.h"
 #include "platform/scene/Component.h"
 
-/// The game's general helpers. The run save's are in data/RunSave.h, and the seldom used ones in library/.
+/// The game's general helpers. The run save's are in data/RunSave.h, and the seldom used ones in extras/.
 namespace ql::KXUtil {
 
 /// Clones a template or an object under `_parent`, at a local position and scale, keeping its world rotation.

@@ -1,5 +1,7 @@
 #include "framework/Single.h"
 
+#include "stage/hud/InGameUIMgr.h"
+
 namespace ql {
 
 Ref<KXCoroutineSGT> Single::Coroutine() {
@@ -12,6 +14,10 @@ Ref<KXPhysicsSGT> Single::Physics() {
 
 Ref<KXEventSGT> Single::Event() {
     return KXEventSGT::Instance();
+}
+
+Ref<InGameUIMgr> Single::InGameUI() {
+    return InGameUIMgr::Instance();
 }
 
 }  // namespace ql
