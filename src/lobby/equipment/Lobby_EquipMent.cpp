@@ -14,10 +14,12 @@
 #include "lobby/heroines/SelectPlayerMgr.h"
 #include "lobby/items/ItemCard.h"
 #include "platform/animation/Animation.h"
+#include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/render/ModelView.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Members.h"
+#include "platform/scene/Templates.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/ScrollView.h"
@@ -33,8 +35,6 @@ constexpr float kSelectionDelay = 0.4f;
 constexpr float kSelectionButtonScale = 0.5f;
 constexpr float kModelOutline = 0.002f;
 constexpr float kPoseFadeSeconds = 0.12f;
-/// By weapon model.
-constexpr std::array kClipStems{"Bow", "Dagger", "Sword", "LSword", "Priest"};
 
 constexpr std::array kSlotIcons{"slot_weapon", "slot_armor", "slot_helmet", "slot_amulet", "slot_ring", "slot_ring"};
 
@@ -44,6 +44,22 @@ constexpr int kRowHeight = 130;
 constexpr int kFirstRowShift = 40;
 constexpr std::array<Vec2, 2> kBackdropSizes{{{773, 480}, {686, 380}}};
 constexpr int kEasingSteps = 10;
+
+/// A weapon's object on the figure, and how the names of its clips begin.
+struct WeaponLooks {
+    const char* model;
+    const char* clips;
+};
+
+/// By `eEquipType`.
+constexpr std::array<WeaponLooks, 5> kWeapons{
+    {{"Bow", "Bow"}, {"Spear", "Sword"}, {"Dagger", "Dagger"}, {"LSword", "LSword"}, {"Wand", "Priest"}}};
+
+/// With nothing in the slot she carries a bow.
+const WeaponLooks& WornWeapon() {
+    const ItemRef weapon = Table_Equip::Instance()->Get_EquipItemData(eRootEquipType::a01_Weapon);
+    return kWeapons.at(weapon ? static_cast<int>(weapon->EquipType) : 0);
+}
 
 Routine EaseToOrigin(Ref<Object> card) {
     for (int step = 1; step <= kEasingSteps; ++step) {
@@ -86,7 +102,15 @@ void Lobby_EquipMent::ShowHeroine() {
     const PlayerData& heroine = Table_Player::Instance()->Selected();
     m_iBeforeSelectPlayer = heroine.Player;
     heroineName_->SetKey(heroine.Name);
-    // MODEL
+    go_model = Templates::Build(
+        Node::Parse(fmt::format("{{use: Heroine/Figure, with: {{model: heroines/{}}}}}", heroine.Prefap)),
+        {.parent = tf_modelparent});
+    go_model->SetLayerOfTree(Layers::kWidgets);
+    for (const Ref<ModelView> view : go_model->GetAllInChildren<ModelView>(Search::IncludeInactive)) {
+        view->SetFloat("_Outline", kModelOutline);
+    }
+    StopRoutine(pose_);
+    pose_ = StartTask(Pose());
 }
 
 Routine Lobby_EquipMent::Pose() {
@@ -99,8 +123,7 @@ Routine Lobby_EquipMent::Pose() {
 }
 
 float Lobby_EquipMent::ResetPcAnimation(bool bIdle) {
-    // WEAPON
-    const std::string clip = fmt::format("{}_{}", kClipStems.at(0), bIdle ? "BattleIdle" : "Attack");
+    const std::string clip = fmt::format("{}_{}", WornWeapon().clips, bIdle ? "BattleIdle" : "Attack");
     Animation& animation = *go_model->GetInChildren<Animation>();
     animation.FadeTo(clip, kPoseFadeSeconds);
     return animation.Length(clip);
@@ -119,7 +142,9 @@ void Lobby_EquipMent::Set_Equip() {
         card.Set_UpgradeArrowUI();
         card.SetEmptyIcon(kSlotIcons.at(index));
     }
-    // CHANGE
+    for (const WeaponLooks& weapon : kWeapons)
+        go_model->FindDescendant(weapon.model)->SetActive(&weapon == &WornWeapon());
+    ResetPcAnimation(true);
     label_statAttack->SetText(std::to_string(UserInfoManager::Instance()->Get_UserTotalAttack()));
     label_statHP->SetText(std::to_string(UserInfoManager::Instance()->Get_UserTotalHP()));
     Lobby::Instance()->Set_NewLockUI();
