@@ -23,8 +23,10 @@ void Merge(const Model& model, Model::Detail detail, const Mat4& pose, Vec3 tint
         vertex.color = glm::min(Vec4(vertex.color) * Vec4(tint, 1), 255.f);
         into.vertices.push_back(vertex);
     }
+    const bool isMirrored = glm::determinant(pose) < 0;
     for (const auto* list : {&mesh.body, &mesh.trim}) {
-        for (const std::uint32_t index : *list) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::uint32_t index = (*list)[isMirrored ? list->size() - 1 - i : i];
             const bool shimmers = mesh.vertices[index].finish.z > 0;
             (shimmers ? into.trim : into.body).push_back(first + index);
         }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Strings.h"
+#include "stage/rooms/RoomScenery.h"
 
 namespace ql {
 namespace {
@@ -135,7 +136,10 @@ Node DescribeStage(int chapter, int stage) {
 }
 
 Node DescribeGeometry(const RoomLayout& layout) {
-    Entries children;
+    const Node scenery = Node::Map(
+        {{"chapter", Node::Scalar(std::to_string(layout.Chapter()))}, {"layout", Node::Scalar(layout.Name())}});
+    Entries children{{"Sun", RoomScenery::LookOf(layout.Chapter()).At("sun")},
+                     {"Scenery", Only("RoomScenery", scenery)}};
     AddColliders(children, layout, "OuterWall", OuterWalls(layout));
     for (const Terrain terrain : {Terrain::Wall, Terrain::Water}) {
         AddColliders(children, layout, EnumName(terrain), layout.BlocksOf(terrain));

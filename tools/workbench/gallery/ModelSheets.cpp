@@ -4,12 +4,12 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Time.h"
-#include "platform/effects/Effect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ModelView.h"
 #include "platform/render/model/Model.h"
 #include "platform/scene/Templates.h"
 #include "workbench/gallery/Gallery.h"
+#include "workbench/gallery/Looks.h"
 
 namespace ql {
 namespace {
@@ -29,20 +29,11 @@ public:
         Templates::Clone("Gallery/Studio");
     }
 
-    /// Only what is seen of the subject is kept, so it needs no game around it.
     void Show(const Node& description) {
         if (stand_) stand_->DestroyNow();
         stand_ = Object::Create("Stand");
-        stand_->SetActive(false);
         stand_->SetLocalPosition({0, kStandingHeight, 0});
-        subject_ = Templates::Build(description, {.parent = stand_});
-        for (const Ref<Component> component : subject_->GetAllInChildren<Component>(Search::IncludeInactive)) {
-            if (!component.As<ModelView>() && !component.As<Animation>() && !component.As<Effect>())
-                component->Remove();
-        }
-        driver_.Frame();
-        subject_->SetActive(true);
-        stand_->SetActive(true);
+        subject_ = BuildLooks(driver_, description, *stand_);
         Measure();
     }
 
@@ -60,7 +51,7 @@ public:
     }
 
     Image FromGame(float turn, int pixels) {
-        const float pixelsPerUnit = std::min(kGamePixelsPerUnit, pixels / (1.25f * Extent()));
+        const float pixelsPerUnit = std::min(kGamePixelsPerUnit, pixels / (1.45f * Extent()));
         Aim({kGamePitch, 0, 0}, turn, kScreenPixels / pixelsPerUnit, 0.0045f);
         const int margin = (kScreenPixels - pixels) / 2;
         return driver_.Capture().Cropped(margin, margin, pixels, pixels);
@@ -93,8 +84,10 @@ private:
     void Aim(Vec3 cameraTurn, float turn, float unitsAcross, float outline) {
         const Ref<Camera> camera = Camera::Main();
         stand_->SetLocalEuler({0, turn, 0});
-        camera->Owner().SetPosition(stand_->Rotation() * ((lowest_ + highest_) / 2.f));
         camera->Owner().SetEuler(cameraTurn);
+        const Vec4 middle(stand_->Rotation() * ((lowest_ + highest_) / 2.f), 1);
+        camera->Owner().SetPosition(
+            ModelView::LeanOf(subject_->GetInChildren<ModelView>()->Owner(), camera->DrawnView()) * middle);
         camera->size = unitsAcross / 2;
         for (const Ref<ModelView> view : subject_->GetAllInChildren<ModelView>()) {
             if (view->outline > 0) view->outline = outline;
