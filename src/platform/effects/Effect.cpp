@@ -3,6 +3,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Time.h"
 #include "platform/effects/Effects.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Members.h"
 
 namespace ql {
@@ -27,6 +28,7 @@ float Effect::DrawnAge() const {
 }
 
 Mat4 Effect::Adjusted(Mat4 frame) const {
+    if (Owner().layer == Layers::kWidgets) return frame;
     for (int axis = 0; axis < 3; ++axis) {
         if (upright) frame[axis] = Mat4(1)[axis] * glm::length(frame[axis]);
         if (worldSize) frame[axis] = Vec4(Normalized(Vec3(frame[axis])), 0);

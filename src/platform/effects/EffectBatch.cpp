@@ -65,7 +65,8 @@ Vec3 EffectBatch::Across(Vec3 direction) const {
 void EffectBatch::Add(const Look& look, const std::array<Corner, 4>& corners) {
     const Rect area = atlas_.AreaOf(look.shape);
     for (const Corner& corner : corners) {
-        vertices_.push_back({corner.position - view_.forward * look.nearer, area.At(corner.share), corner.ink});
+        vertices_.push_back(
+            {corner.position + shift_ - view_.forward * look.nearer, area.At(corner.share), corner.ink});
     }
 }
 

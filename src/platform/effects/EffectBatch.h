@@ -41,7 +41,9 @@ public:
 
     EffectBatch();
 
-    void Begin(const View& view, float alpha = 1);
+    void Begin(const View& view, float alpha);
+    /// Moves whatever is added from now on.
+    void SetShift(Vec3 shift) { shift_ = shift; }
     /// `shade` multiplies the whole picture, white parts included.
     Ink InkOf(const Look& look, const Color& color, float alpha, const Color& shade = {}) const;
     /// The unit vector across a ribbon that runs along `direction` and faces the camera.
@@ -60,6 +62,7 @@ private:
     /// Here `share` is the place in the atlas.
     std::vector<Corner> vertices_;
     View view_;
+    Vec3 shift_;
     float alpha_ = 1;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/effects/Effect.h"
 #include "platform/effects/EffectBatch.h"
+#include "platform/render/ModelView.h"
 #include "platform/scene/App.h"
 #include "platform/scene/Layers.h"
 
@@ -57,7 +58,12 @@ void Effects::Draw(std::vector<Ref<Effect>> effects, const View& view, float alp
     std::ranges::stable_sort(effects, {}, [](Ref<Effect> effect) { return effect->order; });
     if (!batch_) batch_ = std::make_unique<EffectBatch>();
     batch_->Begin(view, alpha);
-    for (const Ref<Effect> effect : effects) effect->Draw(*batch_, effect->Adjusted(effect->Owner().DrawMatrix()));
+    for (const Ref<Effect> effect : effects) {
+        const Mat4 frame = effect->Adjusted(effect->Owner().DrawMatrix());
+        // What hangs on a figure goes where the figure's lean shows that place.
+        batch_->SetShift(effect->grounded ? Vec4(0) : ModelView::LeanOf(effect->Owner(), view) * frame[3] - frame[3]);
+        effect->Draw(*batch_, frame);
+    }
     batch_->Draw();
 }
 

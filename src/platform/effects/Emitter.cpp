@@ -51,6 +51,7 @@ void FieldTraits<Emitters>::Read(Emitters& field, const Node& node, Object& owne
     std::vector<Emitter> emitters;
     for (const Node& item : node.IsList() ? node.Items() : std::vector{node}) {
         FieldTraits<Emitter>::Read(emitters.emplace_back(), WithLikeWorkedIn(item), owner);
+        if (emitters.back().count < 0) item.Fail("a count can't be below 0");
         if (emitters.back().life.min <= 0) item.Fail("a particle's life must be above 0");
     }
     field = std::make_shared<const std::vector<Emitter>>(std::move(emitters));

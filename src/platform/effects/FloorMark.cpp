@@ -62,8 +62,8 @@ private:
     }
 
     void Piece(const std::array<Vec3, 4>& at, Color inner, Color outer) const {
-        const EffectBatch::Ink first = batch_.InkOf(plain_, inner, alpha_);
-        const EffectBatch::Ink second = batch_.InkOf(plain_, outer, alpha_);
+        const EffectBatch::Ink first = batch_.InkOf(plain_, inner, alpha_ * mark_.color.a);
+        const EffectBatch::Ink second = batch_.InkOf(plain_, outer, alpha_ * mark_.color.a);
         const Vec2 middle(0.5f);
         batch_.Add(
             plain_,
@@ -86,21 +86,21 @@ FloorMark::FloorMark() {
 
 void FloorMark::Describe(Members& members) {
     Effect::Describe(members);
-    QL_FIELDS(shape, radius, angle, width, length, fillTime, color);
+    QL_FIELDS(shape, radius, angle, width, length, fillTime, holdTime, color);
 }
 
 void FloorMark::Draw(EffectBatch& batch, const Mat4& frame) const {
     const float age = DrawnAge();
     const float appeared = Clamp01(age / kAppearSeconds);
-    const float faded = fillTime > 0 ? Clamp01((age - fillTime) / kFadeSeconds) : 0;
+    const float faded = fillTime > 0 ? Clamp01((age - fillTime - holdTime) / kFadeSeconds) : 0;
     const Painter painter(*this, batch, frame, Lerp(0.7f, 1.f, Eased(Ease::Out, appeared)), appeared * (1 - faded));
     if (faded >= 1 || painter.IsEmpty()) return;
 
     const Color bright = Lerp(color, Color{}, faded > 0 ? 0.6f : 0.15f);
     const float filled = fillTime > 0 ? Clamp01(age / fillTime) : 0;
     const float pulse = 0.06f * std::sin(age * kPulsesPerSecond * 2 * kPi);
-    if (filled > 0) painter.Band(0, filled, color.WithAlpha(0.4f), bright.WithAlpha(0.7f));
-    if (filled < 1) painter.Band(filled, 1, color.WithAlpha(0.22f + pulse), color.WithAlpha(0.34f + pulse));
+    if (filled > 0) painter.Band(0, filled, color.WithAlpha(0.55f), bright.WithAlpha(0.78f));
+    if (filled < 1) painter.Band(filled, 1, color.WithAlpha(0.3f + pulse), color.WithAlpha(0.46f + pulse));
     painter.Outline(-kRimWidth, 0, bright);
     painter.Outline(0, kShadowWidth, Lerp(color, Color{0, 0, 0}, 0.7f).WithAlpha(0.7f));
 }

@@ -23,7 +23,9 @@ public:
     float length = 4;
     /// Seconds from being enabled until it is full, when it flashes and fades. With 0 it stays, pulsing.
     float fillTime = 0;
-    Color color = Color::FromBytes(255, 40, 48);
+    /// Seconds for which it stays full before that.
+    float holdTime = 0;
+    Color color = Color::FromBytes(255, 24, 56);
 
 private:
     class Painter;

@@ -94,6 +94,10 @@ bool Particles::Emit(const Emitter& emitter, Flock& flock, const Mat4& frame, fl
     if (flock.bursts == 0 || (emitter.every > 0 && time > flock.bursts * emitter.every)) {
         ++flock.bursts;
         for (int i = 0; i < emitter.count; ++i) Bear(emitter, flock, frame, Age() - seconds);
+        // The far ones first, so that the near ones overlap them.
+        std::ranges::stable_sort(
+            flock.particles.end() - emitter.count, flock.particles.end(), std::greater(),
+            [&](const Particle& particle) { return PlaceOf(emitter, particle, frame, emitter.life.min).z; });
     }
 
     Vec3 stride = Vec3(frame[3]) - lastPosition_.value_or(frame[3]);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ql {
+
+/// Shows what a weapon object is about to do: which way it goes, whose it is, and where it will land.
+/// It has no say in any of that.
+class ShotLook : public Component {
+public:
+    void Describe(Members& members) override;
+
+    /// Keeps the body pointing this way, however the object itself is turned.
+    void Aim(Vec3 direction) { heading_ = direction; }
+    /// For the kinds that both sides use.
+    void ShowSide(bool hostile);
+    /// Does nothing for a kind that has no mark.
+    void MarkLanding(Vec3 place, float seconds);
+
+private:
+    void OnLateUpdate() override;
+    void OnDisabled() override;
+    void RemoveMark();
+
+    Ref<Object> body_;
+    /// A beam or flame follows its object's own turn, but stays level.
+    bool level_ = false;
+    Ref<Object> hostile_;
+    Ref<Object> friendly_;
+    Ref<Object> landingMark_;
+
+    Vec3 heading_ = kForward;
+    Ref<Object> shownMark_;
+};
+
+}  // namespace ql
