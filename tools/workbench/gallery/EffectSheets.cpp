@@ -47,9 +47,11 @@ public:
 
     void Wait(double seconds) { driver_.Wait(seconds); }
 
+    Image WholePicture() { return driver_.Capture(); }
+
     Image Picture() {
         constexpr int kMargin = (kScreenPixels - kCellPixels) / 2;
-        return driver_.Capture().Cropped(kMargin, kMargin, kCellPixels, kCellPixels);
+        return WholePicture().Cropped(kMargin, kMargin, kCellPixels, kCellPixels);
     }
 
 private:
@@ -68,7 +70,7 @@ void DrawEffects(Gallery& gallery) {
     Range range(gallery);
     std::vector<Gallery::Cell> cells;
     for (const std::string& name : Assets::List("templates/Effect")) {
-        if (!gallery.Wants("Effect/" + name)) continue;
+        if (name.starts_with("Weather/") || !gallery.Wants("Effect/" + name)) continue;
         Guarded([&] {
             const Vec3 place = Templates::Load("Effect/" + name)->LocalPosition();
             range.Show("Effect/" + name, {.position = WithY(place, std::max(place.y, kShotHeight))});
@@ -103,6 +105,22 @@ void DrawShots(Gallery& gallery) {
     gallery.Save("shots", cells, 7, 4);
 }
 
+void DrawWeather(Gallery& gallery) {
+    constexpr double kSettingInSeconds = 4;
+    Range range(gallery);
+    std::vector<Gallery::Cell> cells;
+    for (const std::string& name : Assets::List("templates/Effect/Weather")) {
+        if (!gallery.Wants(name)) continue;
+        Guarded([&] {
+            range.Show("Effect/Weather/" + name, {});
+            range.Wait(kSettingInSeconds);
+            cells.push_back({name, range.WholePicture()});
+        });
+    }
+    gallery.Save("weather", cells, 3);
+}
+
+QL_GALLERY_SHEET(weather, DrawWeather);
 QL_GALLERY_SHEET(effects, DrawEffects);
 QL_GALLERY_SHEET(shots, DrawShots);
 
