@@ -22,8 +22,8 @@ std::string ColoredGradeName(eGrade grade) {
 }
 
 void OutlineForGrade(Label& label, eGrade grade) {
-    // The colours of the high grades are too deep to stand out from a dark panel by themselves.
-    label.outlineColor = grade >= eGrade::a04_Epic ? kLightOutline : kDarkOutline;
+    // This one red is too deep to stand out from a dark panel by itself.
+    label.outlineColor = grade == eGrade::a05_PerfectEpic ? kLightOutline : kDarkOutline;
 }
 
 void TintByGrade(Label& label, eGrade grade) {
