@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/Input.h"
+#include "platform/render/gl/Multisampler.h"
 #include "platform/scene/App.h"
 
 namespace ql {
@@ -61,7 +62,8 @@ void Window::Open(const Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    for (const int samples : {4, 0}) {
+    // Reading an offscreen surface back gives only the first of its samples, so there the `Multisampler` does the work.
+    for (const int samples : {options.offscreen ? 0 : 4, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         window_ = SDL_CreateWindow("Quiverlight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -73,6 +75,7 @@ void Window::Open(const Options& options) {
 }
 
 Window::~Window() {
+    multisampler_.reset();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -139,7 +142,12 @@ Vec2 Window::ToPixels(int x, int y) const {
 }
 
 void Window::BeginFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (gl::Multisampler::IsNeeded()) {
+        if (!multisampler_ || multisampler_->Size() != PixelSize()) {
+            multisampler_ = std::make_unique<gl::Multisampler>(PixelSize());
+        }
+        multisampler_->Bind();
+    }
     glViewport(0, 0, PixelSize().x, PixelSize().y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -147,17 +155,23 @@ void Window::BeginFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Window::Resolve() {
+    if (multisampler_) multisampler_->Resolve();
+}
+
 void Window::Present() {
+    Resolve();
     SDL_GL_SwapWindow(window_);
 }
 
 void Window::Finish() {
+    Resolve();
     glFinish();
 }
 
 Image Window::Capture() {
     Image image(PixelSize().x, PixelSize().y);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Resolve();
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
     for (int row = 0; row < image.height / 2; ++row) {
         std::swap_ranges(image.Pixel(0, row), image.Pixel(0, row + 1), image.Pixel(0, image.height - 1 - row));

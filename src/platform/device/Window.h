@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/core/Math.h"
@@ -11,6 +12,10 @@ union SDL_Event;
 namespace ql {
 
 class App;
+
+namespace gl {
+class Multisampler;
+}
 
 /// The portrait window and its OpenGL ES context. However it is resized, it keeps the proportions of some phone.
 /// It must outlive the `App`, whose globals hold GL objects.
@@ -43,11 +48,13 @@ private:
     void Handle(const SDL_Event& event, App& app);
     void HandleKey(const SDL_Event& event);
     void KeepProportions();
+    void Resolve();
     glm::ivec2 PixelSize() const;
     Vec2 ToPixels(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<gl::Multisampler> multisampler_;
 };
 
 /// The system's language, by its English name.

@@ -3,15 +3,11 @@
 #include <GLES3/gl3.h>
 
 namespace ql::gl {
-namespace {
-
 Handle NewFramebuffer() {
     GLuint name = 0;
     glGenFramebuffers(1, &name);
     return {name, [](GLuint old) { glDeleteFramebuffers(1, &old); }};
 }
-
-}  // namespace
 
 Target::Target(const Texture::Options& options) : picture_(options), framebuffer_(NewFramebuffer()) {
     const Scope scope(*this);

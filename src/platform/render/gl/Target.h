@@ -5,6 +5,8 @@
 
 namespace ql::gl {
 
+Handle NewFramebuffer();
+
 /// A texture that can be drawn into.
 class Target {
 public:

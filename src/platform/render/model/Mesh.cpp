@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/render/model/Surface.h"
 
@@ -21,6 +22,8 @@ glm::u8vec3 ToBytes(const Vec3& shares) {
 struct Fan {
     std::vector<Vec3> areaNormals;
     std::vector<std::uint32_t> vertices;
+    /// At the rim of an open surface, the way off it.
+    Vec3 offRim;
 
     Vec3 NormalFor(const Vec3& faceNormal, float creaseCosine) const {
         Vec3 sum(0);
@@ -30,22 +33,42 @@ struct Fan {
         return UnitOrUp(sum);
     }
 
-    Vec3 Swell() const {
+    /// A lining adds only its rim to the outline.
+    Vec3 Swell(bool isLining) const {
+        if (isLining) return Normalized(offRim);
         Vec3 sum(0);
         for (const Vec3& normal : areaNormals) sum += UnitOrUp(normal);
-        return UnitOrUp(sum);
+        return UnitOrUp(UnitOrUp(sum) + 0.6f * Normalized(offRim));
     }
 };
+
+std::vector<Fan> FansOf(const Surface& surface) {
+    std::set<std::pair<int, int>> edges;
+    for (const Surface::Face& face : surface.faces) {
+        for (int before = face.back(); const int corner : face) edges.emplace(std::exchange(before, corner), corner);
+    }
+    std::vector<Fan> fans(surface.points.size());
+    for (const Surface::Face& face : surface.faces) {
+        const Vec3 normal = surface.AreaNormal(face);
+        for (int before = face.back(); const int corner : face) {
+            fans[corner].areaNormals.push_back(normal);
+            const Vec3 outward =
+                glm::cross(Normalized(surface.points[corner] - surface.points[before]), UnitOrUp(normal));
+            if (!edges.contains({corner, before})) {
+                fans[corner].offRim += outward;
+                fans[before].offRim += outward;
+            }
+            before = corner;
+        }
+    }
+    return fans;
+}
 
 }  // namespace
 
 void Mesh::Add(const Surface& surface, const Paint& paint, int bone, std::vector<std::uint32_t>& list) {
     if (surface.faces.empty()) return;
-    std::vector<Fan> fans(surface.points.size());
-    for (const Surface::Face& face : surface.faces) {
-        const Vec3 normal = surface.AreaNormal(face);
-        for (const int corner : face) fans[corner].areaNormals.push_back(normal);
-    }
+    std::vector<Fan> fans = FansOf(surface);
 
     const auto [lowest, highest] = std::ranges::minmax(surface.points, {}, [](const Vec3& point) { return point.y; });
     const float bottom = lowest.y;
@@ -62,7 +85,7 @@ void Mesh::Add(const Surface& surface, const Paint& paint, int bone, std::vector
         const Vec3& position = surface.points[corner];
         const Vec3 color = glm::mix(paint.color, paint.topColor, (position.y - bottom) / height);
         reach = std::max(reach, glm::length(position));
-        vertices.push_back({position, normal, fan.Swell(), {ToBytes(color), 255}, finish});
+        vertices.push_back({position, normal, fan.Swell(surface.isLining), {ToBytes(color), 255}, finish});
         return fan.vertices.emplace_back(vertices.size() - 1);
     };
 

@@ -15,6 +15,7 @@ void Piece::AddTo(Mesh& mesh, float detail) const {
 
     if (insideColor) {
         surface.TurnInsideOut();
+        surface.isLining = true;
         mesh.Add(surface, {.color = *insideColor, .topColor = *insideColor, .glow = paint.glow}, bone,
                  outlined ? mesh.body : mesh.trim);
     }

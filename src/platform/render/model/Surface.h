@@ -15,6 +15,7 @@ struct Surface {
     std::vector<Vec3> points;
     std::vector<Face> faces;
     float creaseDegrees = 65;  ///< faces that meet at a wider angle keep a sharp edge
+    bool isLining = false;     ///< the inner side of a shell
 
     void AddFace(std::span<const Vec3> corners);
     /// Joins each ring to the next. All rings have the same number of points.

@@ -116,6 +116,10 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
     vec2 outward = (toClip * vec4(swell, 0.0)).xy / reach;
     gl_Position.xy += outward * inversesqrt(dot(outward, outward) + 1e-12) * reach * gl_Position.w;
+    // Set a little back, the ink stays behind a thin shell such as a cape.
+    mat4 rows = transpose(toClip);
+    vec2 deeper = vec2(length(rows[2].xyz), length(rows[3].xyz)) * 0.035;
+    gl_Position += vec4(gl_Position.xy * deeper.y / gl_Position.w, deeper);
     ink = mix(color.rgb * 0.16 + vec3(0.07, 0.04, 0.11), vec3(0.6), flash * 0.5);
 }
 )";
