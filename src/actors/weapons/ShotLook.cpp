@@ -25,7 +25,10 @@ void ShotLook::MarkLanding(Vec3 place, float seconds) {
 }
 
 void ShotLook::OnLateUpdate() {
-    body_->SetRotation(Facing(level_ ? WithY(Owner().Forward(), 0) : heading_));
+    // Some launchers pitch a shot by a right angle, so that it flies along its y axis.
+    const Vec3 forward = Owner().Forward();
+    const Vec3 heading = forward.y < -0.999f ? Owner().Up() : forward;
+    body_->SetRotation(Facing(level_ ? WithY(heading, 0) : heading));
 }
 
 void ShotLook::OnDisabled() {

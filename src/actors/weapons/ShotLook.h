@@ -10,8 +10,6 @@ class ShotLook : public Component {
 public:
     void Describe(Members& members) override;
 
-    /// Keeps the body pointing this way, however the object itself is turned.
-    void Aim(Vec3 direction) { heading_ = direction; }
     /// For the kinds that both sides use.
     void ShowSide(bool hostile);
     /// Does nothing for a kind that has no mark.
@@ -23,13 +21,12 @@ private:
     void RemoveMark();
 
     Ref<Object> body_;
-    /// A beam or flame follows its object's own turn, but stays level.
+    /// A beam or flame stays level, as the box that it hurts in does.
     bool level_ = false;
     Ref<Object> hostile_;
     Ref<Object> friendly_;
     Ref<Object> landingMark_;
 
-    Vec3 heading_ = kForward;
     Ref<Object> shownMark_;
 };
 
