@@ -8,7 +8,8 @@ struct Account;
 
 /// Accounts to begin with. `Fresh` is a new player's, which goes straight into a first run. `Lobby` has accepted the
 /// terms and done no more. `Rich` has every chapter open, a high level, plenty of everything and a bag of items.
-QL_ENUM(AccountKind, Fresh, Lobby, Rich);
+/// `Hoarder` is as rich, with a bag that holds no more.
+QL_ENUM(AccountKind, Fresh, Lobby, Rich, Hoarder);
 
 void Furnish(Account& account, AccountKind kind);
 

@@ -21,7 +21,7 @@ public:
             "--size", [this](const std::string& size) { SetSize(size); }, "The screen, as WxH");
         command_.add_option_function<std::string>(
             "--account", [this](const std::string& kind) { SetAccount(kind); },
-            "Fresh, Lobby or Rich; a script then begins past the title");
+            "Fresh, Lobby, Rich or Hoarder; a script then begins past the title");
         AddDrive();
         AddGallery();
     }
@@ -40,7 +40,7 @@ private:
 
     void SetAccount(const std::string& kind) {
         options_.account = ParseEnum<AccountKind>(kind);
-        if (!options_.account) throw CLI::ValidationError("--account", "expected Fresh, Lobby or Rich");
+        if (!options_.account) throw CLI::ValidationError("--account", "expected Fresh, Lobby, Rich or Hoarder");
     }
 
     void AddDrive() {

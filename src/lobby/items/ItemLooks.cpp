@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color kDarkOutline = Color::FromBytes(0x1A, 0x12, 0x38);
 constexpr Color kLightOutline = Color::FromBytes(0xFF, 0xF8, 0xE6);
+constexpr float kHeadingSize = 32;
 
 }  // namespace
 
@@ -22,8 +23,10 @@ std::string ColoredGradeName(eGrade grade) {
 }
 
 void OutlineForGrade(Label& label, eGrade grade) {
-    // This one red is too deep to stand out from a dark panel by itself.
-    label.outlineColor = grade == eGrade::a05_PerfectEpic ? kLightOutline : kDarkOutline;
+    // The two highest grades' colours are too deep for a dark panel, but small gold letters blur in a light outline.
+    const bool light =
+        grade == eGrade::a05_PerfectEpic || (grade == eGrade::a06_Legend && label.fontSize >= kHeadingSize);
+    label.outlineColor = light ? kLightOutline : kDarkOutline;
 }
 
 void TintByGrade(Label& label, eGrade grade) {
