@@ -76,7 +76,7 @@ void ItemCombineManager::Set() {
 }
 
 void ItemCombineManager::OnClosed() {
-    Lobby_EquipMent::Instance()->Set();
+    Lobby_EquipMent::Rebuild();
 }
 
 void ItemCombineManager::Set_SelectItem(Ref<ItemCard> _ic) {
@@ -163,7 +163,7 @@ Routine ItemCombineManager::Reveal(Fusion fusion) {
     items.Del_Item(reply.Read<int64_t>("RevokeItemSeq1"), reply.Read<int64_t>("RevokeItemSeq2"),
                    reply.Read<int64_t>("RevokeItemSeq3"));
     Set();
-    Lobby_EquipMent::Instance()->Set();
+    Lobby_EquipMent::Rebuild();
 }
 
 }  // namespace ql

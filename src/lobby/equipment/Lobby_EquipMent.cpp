@@ -88,6 +88,10 @@ void Lobby_EquipMent::OnCreated() {
     m_goSelectPlayerBtn->SetLocalScale(Vec3(kSelectionButtonScale));
 }
 
+void Lobby_EquipMent::Rebuild() {
+    if (instance_) instance_->Set();
+}
+
 void Lobby_EquipMent::Set() {
     if (!go_model || m_iBeforeSelectPlayer != UserInfoManager::Instance()->m_iSelectPlayer) ShowHeroine();
     Set_Equip();

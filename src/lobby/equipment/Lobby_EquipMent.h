@@ -20,6 +20,9 @@ public:
     static Ref<Lobby_EquipMent> Instance() { return instance_; }
     void Describe(Members& members) override;
 
+    /// `Set`, unless the player has left the lobby, as may happen before a slow answer.
+    static void Rebuild();
+
     void Set() override;
     void Set_Equip();
     void Set_Inventory();

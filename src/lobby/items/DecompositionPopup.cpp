@@ -22,7 +22,7 @@ void TakeSalvage(const EquipData& item) {
     const auto scroll = static_cast<eGoods>(static_cast<int>(eGoods::a08_Scroll1) + ScrollKindOf(item.Get_ItemType()));
     Table_Equip::Instance()->Del_Item(item.Seq);
     Rewards{.goods = {{eGoods::a01_Money_GO, salvage.gold}, {scroll, salvage.scrolls}}}.CreditAndShow();
-    Lobby_EquipMent::Instance()->Set();
+    Lobby_EquipMent::Rebuild();
 }
 
 }  // namespace

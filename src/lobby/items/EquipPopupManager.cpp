@@ -114,7 +114,7 @@ void EquipPopupManager::Equip() {
         Lobby_EquipMent::Instance()->EquipItemMove(m_EquipData->Seq);
     } else {
         Table_Equip::Instance()->UnEquipAndEquip(*m_EquipData);
-        Lobby_EquipMent::Instance()->Set();
+        Lobby_EquipMent::Rebuild();
     }
     OnClick_Close();
 }
@@ -125,7 +125,7 @@ void EquipPopupManager::OnClick_UnEquip() {
 
 void EquipPopupManager::UnEquip() {
     Table_Equip::Instance()->UnEquip_bySeq(m_EquipData->Seq);
-    Lobby_EquipMent::Instance()->Set();
+    Lobby_EquipMent::Rebuild();
     OnClick_Close();
 }
 
@@ -148,7 +148,7 @@ void EquipPopupManager::OnUpgraded(const ItemRef& item, EquipRules::UpgradeCost 
     item->Level = _level;
     Table_Equip::Set_EquipDataDetail(*item);
     Set_UpgradeInfo();
-    Lobby_EquipMent::Instance()->Set();
+    Lobby_EquipMent::Rebuild();
     if (item != m_EquipData) return;
     StopAnimations();
     StartRoutine(Play_Upgrade());
