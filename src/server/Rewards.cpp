@@ -22,10 +22,7 @@ void Credit(Offers::Goods goods) {
         case eGoods::a09_Scroll2:
         case eGoods::a10_Scroll3:
         case eGoods::a11_Scroll4:
-        case eGoods::a12_Scroll5:
-            user.dic_ScrollInfo.at(ScrollKey(static_cast<int>(goods.kind) - static_cast<int>(eGoods::a08_Scroll1))) +=
-                goods.amount;
-            break;
+        case eGoods::a12_Scroll5: user.dic_ScrollInfo.at(ScrollKey(ScrollKindOf(goods.kind))) += goods.amount; break;
         default: throw std::invalid_argument(EnumName(goods.kind) + " can't be credited");
     }
 }
@@ -42,7 +39,7 @@ void Rewards::Show() const {
             continue;
         }
         for (int scroll = 0; scroll < kScrollKinds; ++scroll) {
-            popup.Add_Item(static_cast<eGoods>(static_cast<int>(eGoods::a08_Scroll1) + scroll), amount);
+            popup.Add_Item(ScrollGoods(scroll), amount);
         }
     }
     popup.Add_End();

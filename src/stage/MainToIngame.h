@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace ql {
@@ -18,7 +21,7 @@ public:
     int GetExp() const;
     /// Leaves the cleared room; does nothing more until the next one is in place.
     void Go_NextMap();
-    /// Starts or stops the chapter's tune, as the music option says.
+    /// Starts or stops the chapter's tune, as the music option says. It ends with the run.
     void Refresh_Music();
 
     /// The stage; 0 is the start room.
@@ -31,7 +34,7 @@ private:
 
     void OnCreated() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void ChooseStage();
     void PlaceHeroine();
@@ -53,6 +56,8 @@ private:
     Ref<Object> m_goFog;
     Ref<Object> m_goRain;
     Ref<Object> m_goSnow;
+    /// What drifts through the air, by chapter from the first; empty where there is weather instead.
+    std::vector<Ref<Object>> ambience_;
     Ref<Speaker> music_;
 };
 

@@ -56,7 +56,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Register(Ref<MonsterActor> monster, int exp);
     void RegisterChildren();

@@ -20,6 +20,14 @@ constexpr int ScrollKindOf(eRootEquipType itemKind) {
     }
 }
 
+/// Between a kind of scroll and the goods that stand for it.
+constexpr int ScrollKindOf(eGoods scroll) {
+    return static_cast<int>(scroll) - static_cast<int>(eGoods::a08_Scroll1);
+}
+constexpr eGoods ScrollGoods(int kind) {
+    return static_cast<eGoods>(static_cast<int>(eGoods::a08_Scroll1) + kind);
+}
+
 /// The key under which the client counts a kind of scroll: "Scroll_0" to "Scroll_4".
 inline std::string ScrollKey(int kind) {
     return "Scroll_" + std::to_string(kind);

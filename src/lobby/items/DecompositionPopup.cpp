@@ -19,7 +19,7 @@ constexpr Vec3 kParkedAt{4000, 4000, 0};
 
 void TakeSalvage(const EquipData& item) {
     const Offers::Salvage salvage = Offers::SalvageOf(item.Grade).value();
-    const auto scroll = static_cast<eGoods>(static_cast<int>(eGoods::a08_Scroll1) + ScrollKindOf(item.Get_ItemType()));
+    const auto scroll = ScrollGoods(ScrollKindOf(item.Get_ItemType()));
     Table_Equip::Instance()->Del_Item(item.Seq);
     Rewards{.goods = {{eGoods::a01_Money_GO, salvage.gold}, {scroll, salvage.scrolls}}}.CreditAndShow();
     Lobby_EquipMent::Rebuild();

@@ -68,9 +68,7 @@ std::optional<OwnedItem> Request::Grant(Offers::Goods goods) {
         case a09_Scroll2:
         case a10_Scroll3:
         case a11_Scroll4:
-        case a12_Scroll5:
-            account.scrolls.at(static_cast<int>(goods.kind) - static_cast<int>(a08_Scroll1)) += goods.amount;
-            break;
+        case a12_Scroll5: account.scrolls.at(ScrollKindOf(goods.kind)) += goods.amount; break;
         case a13_ScrollAll:
             for (int& scrolls : account.scrolls) scrolls += goods.amount;
             break;

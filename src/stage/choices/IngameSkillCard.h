@@ -33,6 +33,8 @@ private:
     Ref<Label> label_skillname;
     Ref<Sprite> sprite_skillicon;
     Ref<Object> go_Select;
+    /// Only the large card has room for it.
+    Ref<Label> label_desc;
     SkillData* m_SkillData = nullptr;
     Action Act_select;
 };

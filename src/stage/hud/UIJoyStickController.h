@@ -15,6 +15,8 @@ public:
     /// `pTouchMove` gets the stick's direction as a `Vec2`.
     void SetJoyStickEvent(EventHandler pTouchMove, EventHandler pTouchEnd);
     void DelHitterJoyStickEvent();
+    /// As if the finger had lifted.
+    void LetGo();
 
 private:
     Ref<UIJoystick> m_pJoystick;

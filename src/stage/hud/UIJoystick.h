@@ -19,6 +19,7 @@ public:
     void OnPress(bool bPressed) override;
     void OnDrag(Vec2 delta) override;
     void ClearEvent();
+    bool IsTouched() const { return m_vOldPos != Vec3(0) || m_vCurrentPos != Vec3(0); }
 
     Vec3 GetTargetNormalize() const;
     void SetAlpha(float value);
@@ -38,8 +39,7 @@ private:
     void OnDisabled() override { Recenter(); }
     void OnUpdate() override;
 
-    void Press();
-    void RelayPress();
+    void Press(Vec3 point);
     void RelayDrag(Vec3 offset);
     void Release();
     void Wake();
@@ -68,8 +68,8 @@ private:
     float doubleTapTimeWindow = 0.5f;
     Ref<Object> doubleTapMessageTarget;
     std::string doubleTabMethodeName;
-    /// The old and current points are both zero while no finger is down.
     Vec3 m_vPressPos;
+    /// Both zero while no finger is down.
     Vec3 m_vOldPos;
     Vec3 m_vCurrentPos;
     /// Another stick, which mirrors this one.

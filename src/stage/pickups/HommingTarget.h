@@ -23,6 +23,8 @@ struct Drop {
 /// A coin, item or scroll: it bounces away from where it fell, waits, then flies to the heroine and joins her loot.
 class HommingTarget : public Component {
 public:
+    static constexpr float kRestHeight = 0.4f;
+
     void Describe(Members& members) override;
 
     void Set_DropEffect(const Drop& drop);

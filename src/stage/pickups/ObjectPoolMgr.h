@@ -6,6 +6,7 @@
 
 namespace ql {
 
+class HommingTarget;
 enum class eWeapon;
 
 struct ObjectInfo {
@@ -26,6 +27,8 @@ public:
     Ref<Object> CreateItemEffect(Vec3 vPosition);
     /// A new label for such a pick-up, with a `DropItemUI`.
     Ref<Object> CreateItem();
+    /// Throws a coin from a point on the ground, as number `place` of its burst.
+    Ref<HommingTarget> DropCoin(Vec3 from, Ref<Object> heroine, int place, int gold);
     /// Bursts coins out of the heroine, which then fly back to her one by one.
     void ShowerGold(Ref<Object> heroine, int coins, int goldEach);
     /// Sends every pick-up flying to the heroine.

@@ -8,6 +8,7 @@
 
 namespace ql {
 
+class Button;
 class Label;
 class PCActor;
 
@@ -48,6 +49,7 @@ private:
     SoundClip ac_CountDown;
     Ref<Object> goItem;
     Ref<Object> goGem;
+    Ref<Button> gemButton_;
     Ref<PCActor> m_PC;
     int Reincarnation_Gem = Offers::kReviveGems;
 };

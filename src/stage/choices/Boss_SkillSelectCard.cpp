@@ -1,0 +1,25 @@
+#include "stage/choices/Boss_SkillSelectCard.h"
+
+#include "data/records/SkillData.h"
+#include "platform/scene/Members.h"
+#include "platform/ui/widgets/Sprite.h"
+
+namespace ql {
+
+QL_COMPONENT(Boss_SkillSelectCard);
+
+void Boss_SkillSelectCard::Describe(Members& members) {
+    QL_FIELDS(m_AudioClip, sprite_icon, go_Select);
+}
+
+void Boss_SkillSelectCard::Set(const BossSkillData& bsd) {
+    Set_Select(false);
+    sprite_icon->SetName(bsd.Heal ? "PSkillIcon_04" : bsd.Gold ? "gold" : bsd.m_SkillData->Icon);
+}
+
+void Boss_SkillSelectCard::Set_Select(bool active) {
+    go_Select->SetActive(active);
+    if (active) Audio::Play(m_AudioClip);
+}
+
+}  // namespace ql
