@@ -33,7 +33,7 @@ void Bouns_SkillSelect::Set() {
 }
 
 void Bouns_SkillSelect::OnUpdate() {
-    Single::InGameUI()->ShowJoystick(false);
+    if (const Ref<InGameUIMgr> hud = Single::InGameUI()) hud->ShowJoystick(false);
 }
 
 void Bouns_SkillSelect::OnPicked() {
