@@ -37,10 +37,7 @@ void BuyEnergy::OnUpdate() {
 
 void BuyEnergy::OnClick_Buy() {
     if (!TakesOrders()) return;
-    // On the way to the shop it closes, or it would cover what the player came for.
-    const Action close = Bind(this, &BuyEnergy::OnClick_Close);
-    if (!UserInfoManager::Instance()->Check_EnoughMoney(eCurrencyType::GE, Offers::kEnergyPackGems, true, close))
-        return;
+    if (!UserInfoManager::Instance()->Check_EnoughMoney(eCurrencyType::GE, Offers::kEnergyPackGems, true)) return;
     ServerInfo::Instance()->Add_EN("BuyEN", Offers::kEnergyPackEnergy, nullptr);
 }
 
