@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         ql::Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "quiverlight: {}\n", error.what());
+        // Started from a desktop's menu, there is no terminal to read that in.
+        if (!isatty(STDERR_FILENO)) ql::ShowFailureBox(error.what());
         return 1;
     }
 }

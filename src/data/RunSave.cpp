@@ -38,6 +38,12 @@ E ReadEnum(const std::string& name) {
     return ParseEnum<E>(Read(name)).value();
 }
 
+bool ReadBool(const std::string& name) {
+    const std::string text = Read(name);
+    if (text != "True" && text != "False") throw std::invalid_argument(name + " is neither true nor false");
+    return text == "True";
+}
+
 struct SavedRun {
     int stage = kNoRun;
     ChapterServerData loot;
@@ -65,7 +71,7 @@ SavedRun ReadEntries() {
     run.level = Parse<int>(Read("InGame_PCLv"));
     run.exp = Parse<int>(Read("InGame_PCExp"));
     run.hp = Parse<int>(Read("InGame_PCHP"));
-    run.revived = Read("InGame_PCReincarnation") == "True";
+    run.revived = ReadBool("InGame_PCReincarnation");
     run.anger = Parse<float>(Read("InGame_PCAnger"));
     return run;
 }

@@ -27,6 +27,10 @@ std::vector<ItemRef> ItemsWhere(std::vector<ItemRef> items, const Test& test) {
     return items;
 }
 
+bool Fits(const EquipData& item, Slot slot) {
+    return item.Get_ItemType() == (slot >= Slot::a05_Ring_Left ? Slot::Max : slot);
+}
+
 }  // namespace
 
 QL_COMPONENT(Table_Equip);
@@ -122,7 +126,8 @@ ItemRef Table_Equip::Add_Item(int64_t _seq, eEquipType _equiptype, eGrade _grade
     item->Seq = _seq;
     item->Grade = _grade;
     item->Level = _level;
-    item->IsEquip = Get_RootEquipType_bySeq(_seq);
+    // The slots are the device's, and may have been saved for another account's items.
+    if (const Slot slot = Get_RootEquipType_bySeq(_seq); Fits(*item, slot)) item->IsEquip = slot;
     Set_EquipDataDetail(*item);
     return list_MyData.emplace_back(item);
 }

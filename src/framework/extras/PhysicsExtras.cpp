@@ -120,10 +120,14 @@ Vec3 KXPhysicsSGT::FindSpeedWithAngle(Vec3 vSource, Vec3 vTarget, float fVelocit
 
 std::optional<LaunchSolution> KXPhysicsSGT::FindSpeed(Vec3 vSource, Vec3 vTarget, float fVelocity, Vec3 vGravity,
                                                       float fMass) {
-    const std::optional<float> cosine = FindAngle(vSource, vTarget, fVelocity, std::abs(vGravity.y * fMass));
+    const float gravity = std::abs(vGravity.y * fMass);
+    const std::optional<float> cosine = FindAngle(vSource, vTarget, fVelocity, gravity);
     if (!cosine) return std::nullopt;
-    return LaunchSolution{.velocity = FindSpeedWithAngle(vSource, vTarget, fVelocity, *cosine),
-                          .seconds = GetTimeToMove(vSource, vTarget, *cosine * fVelocity)};
+    const float seconds = GetTimeToMove(vSource, vTarget, *cosine * fVelocity);
+    Vec3 velocity = FindSpeedWithAngle(vSource, vTarget, fVelocity, *cosine);
+    // A cosine doesn't tell up from down, and a target may lie lower than the throw would fall by itself.
+    velocity.y = std::copysign(velocity.y, vTarget.y - vSource.y + gravity * seconds * seconds / 2);
+    return LaunchSolution{velocity, seconds};
 }
 
 Vec3 KXPhysicsSGT::GetPosToZeroHeight(Vec3 vPos, Vec3 vSpeed, Vec3 vGravity, float fMass) {

@@ -189,6 +189,12 @@ std::string SystemLanguage() {
     return names.contains(code) ? names.at(code) : "Unknown";
 }
 
+void ShowFailureBox(const std::string& message) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quiverlight", message.c_str(), nullptr);
+}
+
 void OpenInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
 }

@@ -61,5 +61,7 @@ private:
 std::string SystemLanguage();
 /// Hands a link to the desktop. No shell is involved.
 void OpenInBrowser(const std::string& url);
+/// Shows why the game cannot run, in a box of the desktop's, if there is a desktop.
+void ShowFailureBox(const std::string& message);
 
 }  // namespace ql

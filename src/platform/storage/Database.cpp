@@ -16,6 +16,13 @@ void CreatePrivately(const std::filesystem::path& file) {
     if (descriptor >= 0) close(descriptor);
 }
 
+/// SQLite reads what is missing of a last page as zeros. With a log beside the file, the page is still in the log.
+bool EndsWithinPage(const std::filesystem::path& file, uintmax_t pageSize) {
+    std::error_code noLog;
+    const bool logged = std::filesystem::file_size(file.string() + "-wal", noLog) > 0 && !noLog;
+    return !logged && std::filesystem::file_size(file) % pageSize != 0;
+}
+
 int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* number = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
     const auto& text = std::get<std::string>(value);
@@ -40,6 +47,7 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
         // Until the file is known to be sound, closing it must not fold the log into it.
         sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (Run("PRAGMA quick_check(1)").at(0).at(0) != "ok") Check(SQLITE_CORRUPT);
+        if (EndsWithinPage(file, std::stoul(Run("PRAGMA page_size").at(0).at(0)))) Check(SQLITE_CORRUPT);
         sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         Run("PRAGMA journal_mode = WAL");
         // A commit survives the death of the process without costing a frame its time on the disk.

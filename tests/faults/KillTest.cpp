@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "data/RunSave.h"
+#include "data/records/Offers.h"
+#include "data/tables/Table_Equip.h"
+#include "faults/ProfileTest.h"
+#include "framework/AesOperation.h"
+#include "platform/storage/Settings.h"
+
+namespace ql {
+namespace {
+
+constexpr int kGemPack = 401;
+constexpr int kGoldOfARun = 7;
+
+enum Activity { kSigningIn, kPurchase, kCombination, kStageStart, kReport, kActivities };
+
+/// What the game had been told when it died. It is in memory that outlives the process.
+struct Acknowledged {
+    Activity activity = kSigningIn;
+    int gems = 0;
+    int gold = 0;
+    int combinations = 0;
+    int stage = 0;
+};
+
+/// A player who buys, combines, starts stages and reports runs as fast as the game lets her, for ever.
+class Player {
+public:
+    Player(const DriverOptions& options, Acknowledged& acknowledged) : driver_(options), told_(acknowledged) {}
+
+    [[noreturn]] void Play() {
+        SignIn(driver_);
+        for (;;) {
+            Purchase();
+            Combine();
+            Run();
+        }
+    }
+
+private:
+    /// Anything but the kill is a failure, which the exit status tells.
+    void Await(const std::function<bool()>& done) {
+        if (!driver_.WaitUntil(done) || !driver_.Errors().empty()) _exit(1);
+    }
+
+    void Purchase() {
+        told_.activity = kPurchase;
+        const int before = User().Get_Money(eCurrencyType::GE);
+        const StoreProduct product = Server().Get_Product_byID(*Local().catalogue.Article(kGemPack)).value();
+        Server().Buy_InAppProduct(product, [](bool) { Server().Update_InAppItem(0, {}, 1); });
+        Await([this] { return driver_.CanTap("Accept"); });
+        driver_.Wait(0.3);
+        driver_.Tap("Accept");
+        Await([before] { return User().Get_Money(eCurrencyType::GE) > before; });
+        told_.gems = User().Get_Money(eCurrencyType::GE);
+        driver_.Wait(0.3);
+    }
+
+    void Combine() {
+        told_.activity = kCombination;
+        std::vector<int64_t> rings;
+        // The last result makes way for three new rings, and is counted as a ticket, so the account stays small.
+        Local().backEnd.EditAccount([&rings](Account& account) {
+            account.reviveTickets +=
+                std::erase_if(account.items, [](const OwnedItem& item) { return item.grade == eGrade::a02_Rare; });
+            while (account.items.size() < 4) account.AddItem(eEquipType::e01_Ring, eGrade::a01_Normal);
+            for (const OwnedItem& item : account.items) rings.push_back(item.seq);
+            account.energy = Offers::kRunEnergy;
+        });
+        const int before = told_.combinations;
+        Server().Combine_Item(rings.at(1), rings.at(2), rings.at(3), [this](const auto&) { ++told_.combinations; });
+        Await([&] { return told_.combinations > before; });
+    }
+
+    void Run() {
+        told_.activity = kStageStart;
+        bool answered = false;
+        Server().StartGame([&answered] { answered = true; });
+        Await([&answered] { return std::exchange(answered, false); });
+        for (int i = 0; i < 10; ++i) {
+            const int stage = User().InGameLv = User().InGameHP = told_.stage + 1;
+            KXUtil::Save_InGameData(stage);
+            driver_.Frame();
+            told_.stage = stage;
+        }
+        told_.activity = kReport;
+        User().m_ChapterGetItemInfo = {.GoldPerMob = kGoldOfARun};
+        for (int i = 0; i < 2; ++i) Server().EndGame({}, false, [&answered](int) { answered = true; });
+        Await([&answered] { return answered; });
+        told_.gold = User().Get_Money(eCurrencyType::GO);
+    }
+
+    static LocalServices& Local() { return LocalServices::Current(); }
+    static ServerInfo& Server() { return *ServerInfo::Instance(); }
+    static UserInfoManager& User() { return *UserInfoManager::Instance(); }
+
+    Driver driver_;
+    Acknowledged& told_;
+};
+
+class KillTest : public ProfileTest {
+protected:
+    ~KillTest() override { munmap(&told, sizeof told); }
+
+    void PlayUntilKilled(Activity during) {
+        told.activity = kSigningIn;
+        const pid_t child = fork();
+        if (child == 0) Player(options, told).Play();
+        int status = 0;
+        while (std::atomic_ref(told.activity) != during && !waitpid(child, &status, WNOHANG)) std::this_thread::yield();
+        const int longest = during == kSigningIn ? 20'000 : 2'000;
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % longest));
+        if (status == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        ++kills[told.activity];
+    }
+
+    void CheckAccount(const Account& account) {
+        LocalServices& local = LocalServices::Current();
+        const int paid = Parse<int>(local.database.Run("SELECT count(*) FROM purchases").at(0).at(0));
+        EXPECT_TRUE(local.purchases.Unconfirmed().empty());
+        EXPECT_EQ(account.gems, local.catalogue.newAccount.gems + paid * local.catalogue.Article(kGemPack)->Quantity);
+        EXPECT_GE(account.gems, told.gems);
+
+        // The one request that was under way may have been carried out, or not.
+        EXPECT_THAT(account.gold - told.gold, testing::AnyOf(0, kGoldOfARun));
+        const int results = std::ranges::count(account.items, eGrade::a02_Rare, &OwnedItem::grade);
+        const int combinations = account.reviveTickets - local.catalogue.newAccount.reviveTickets + results;
+        EXPECT_THAT(combinations - told.combinations, testing::AnyOf(0, 1));
+        EXPECT_THAT(std::ssize(account.items) + 2 * results, testing::AnyOf(1, 4)) << "half a combination";
+        told.gold = account.gold;
+        told.combinations = combinations;
+    }
+
+    void CheckRunSave() {
+        const int stage = std::max(KXUtil::Get_InGameData_Stage(), 0);
+        EXPECT_THAT(stage - told.stage, testing::AnyOf(0, 1));
+        told.stage = stage;
+        if (stage == 0) return;
+        for (const char* name : {"InGame_PCLv", "InGame_PCHP"}) {
+            EXPECT_EQ(Settings::GetString(AesOperation::EncryptString(name)),
+                      AesOperation::EncryptString(std::to_string(stage)));
+        }
+    }
+
+    Acknowledged& told =
+        *new (mmap(nullptr, sizeof told, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Acknowledged;
+    std::mt19937 random{1};
+    std::array<int, kActivities> kills{};
+};
+
+TEST_F(KillTest, NothingAcknowledgedIsLostAndNothingIsGrantedTwice) {
+    told.gold = Catalogue::Load().newAccount.gold;
+    for (int round = 0; round < Rounds(10) && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        PlayUntilKilled(static_cast<Activity>(round % kActivities));
+        Driver driver(options);
+        SignIn(driver);
+        CheckAccount(LocalServices::Current().backEnd.ReadAccount());
+        CheckRunSave();
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+    }
+    fmt::print("killed in sign-ins, purchases, combinations, stage starts and reports: {}\n", fmt::join(kills, ", "));
+}
+
+}  // namespace
+}  // namespace ql
