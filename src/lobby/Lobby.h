@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -42,6 +43,7 @@ private:
     void OnStart() override;
 
     void ShiftBelowNotch();
+    void ClearLocks();
     void OnCenter_Content(Ref<Object> centeredObject);
     void AskToResume(int stage);
     void Resume(int stage, const nlohmann::ordered_json& data);
@@ -50,8 +52,8 @@ private:
 
     Ref<TopUI> m_TopUI;
     Ref<Object> scroller_;
-    /// Stretches the pages down to the tabs.
-    Ref<Anchor> pageFrame_;
+    /// What is stretched down to the tabs, and must end there after a shift too.
+    std::vector<Ref<Anchor>> pageFrames_;
     Ref<CenterOnChild> centering_;
     std::array<Ref<Object>, kPageCount> tabs_;
     /// The tabs' highlights, and the pages.

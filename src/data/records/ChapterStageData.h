@@ -10,6 +10,13 @@ struct ChapterStageData {
     int RewardChapter = 1;
     int RewardStage = 1;
     int SelectChapter = 1;
+
+    bool HasReached(int chapter, int stage) const {
+        return chapter < BestChapter || (chapter == BestChapter && stage <= BestStage);
+    }
+    bool HasClaimed(int chapter, int stage) const {
+        return chapter < RewardChapter || (chapter == RewardChapter && stage <= RewardStage);
+    }
 };
 
 }  // namespace ql

@@ -38,6 +38,12 @@ std::vector<SkillData*> Table_Skill::Get_AllPassiveSkillData() {
     return RowsWhere(list_skilldata, [](const SkillData& row) { return row.Passive; });
 }
 
+int Table_Skill::EnchantCount() const {
+    int count = 0;
+    for (const SkillData& row : list_skilldata) count += row.Passive ? 0 : row.OutGameLv;
+    return count;
+}
+
 int Table_Skill::Get_PassiveSkillLvUpCount() {
     int count = 0;
     for (const SkillData* row : Get_AllPassiveSkillData()) count += row->Level;

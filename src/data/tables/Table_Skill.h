@@ -15,6 +15,8 @@ public:
 
     std::vector<SkillData*> Get_AllPassiveSkillData();
     int Get_PassiveSkillLvUpCount();
+    /// The enchant levels of all run skills together.
+    int EnchantCount() const;
     /// What this run may be offered next, in the table's order.
     std::vector<SkillData*> Get_RealAllSkillData();
     /// The heal and two random improvements, in the table's order.

@@ -23,11 +23,11 @@ private:
 
     void Clear();
     void ShowIcon(Icon icon, const std::string& sprite);
+    void ShowCaption(const std::string& emblem, const std::string& text);
 
     std::array<Ref<Sprite>, 3> sprites_icon;
     /// Stands behind the caption of goods that have no icon.
     Ref<Sprite> emblem_;
-    Ref<Sprite> plate_;
     Ref<Label> label_quantity;
     Ref<Label> label_msg;
 };

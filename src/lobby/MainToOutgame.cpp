@@ -1,0 +1,16 @@
+#include "lobby/MainToOutgame.h"
+
+#include "framework/KXUtil.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Members.h"
+
+namespace ql {
+
+QL_COMPONENT(MainToOutgame);
+
+void MainToOutgame::OnCreated() {
+    Time::SetScale(1);
+    KXUtil::Get_Clone("UI/Prefab/Lobby");
+}
+
+}  // namespace ql
