@@ -94,6 +94,25 @@ void UserInfoManager::Add_AllScroll(int _amount) {
     for (int kind = 0; kind < kScrollKinds; ++kind) dic_ScrollInfo[ScrollKey(kind)] += _amount;
 }
 
+void UserInfoManager::Add_Goods(eGoods goods, int amount) {
+    using enum eGoods;
+    switch (goods) {
+        case a01_Money_GO: Add_Money(eCurrencyType::GO, amount); break;
+        case a02_Money_GE: Add_Money(eCurrencyType::GE, amount); break;
+        case a06_Money_EN: Add_Money(eCurrencyType::EN, amount); break;
+        case a03_Key1: dic_KeyInfo.at("Key1") += amount; break;
+        case a04_Key2: dic_KeyInfo.at("Key2") += amount; break;
+        case a07_Reincarnation: Reincarnation += amount; break;
+        case a08_Scroll1:
+        case a09_Scroll2:
+        case a10_Scroll3:
+        case a11_Scroll4:
+        case a12_Scroll5: dic_ScrollInfo.at(ScrollKey(ScrollKindOf(goods))) += amount; break;
+        case a13_ScrollAll: Add_AllScroll(amount); break;
+        default: break;
+    }
+}
+
 int UserInfoManager::Get_UserExp() const {
     return m_UserInfoServerData.Exp - Table_UserLevel::Instance()->Get_PreviousNeedExp(m_UserInfoServerData.Level);
 }

@@ -39,6 +39,8 @@ public:
     bool Check_EnoughMoney(eCurrencyType _moneyType, int _money, bool _showlackpopup = false,
                            Action _act = nullptr) const;
     void Add_AllScroll(int _amount);
+    /// Credits anything that is counted; equipment is not.
+    void Add_Goods(eGoods goods, int amount);
 
     /// Experience within the present level, and that level's whole span.
     int Get_UserExp() const;

@@ -84,7 +84,7 @@ nlohmann::ordered_json ParseGrant(const nlohmann::ordered_json& data) {
 QL_COMPONENT(Lobby);
 
 void Lobby::Describe(Members& members) {
-    QL_FIELDS(m_TopUI, scroller_, pageFrames_, centering_, tabs_, gos_button, gos_content, gos_lock);
+    QL_FIELDS(m_TopUI, scroller_, pageFrame_, centering_, tabs_, gos_button, gos_content, gos_lock);
     QL_FIELDS(go_new_shop, go_new_pSkill, go_new_Skill, label_new_equip, go_TopLeftMenu, go_TopRightMenu, m_goLightRay);
     QL_HANDLERS(OnClick_Menu_byString, OnClick_Start);
 }
@@ -120,7 +120,7 @@ void Lobby::ShiftBelowNotch() {
         const Vec3 at = object->LocalPosition();
         if (!ridesOnScroller) object->SetLocalPosition({at.x, at.y - shift, 0});
     }
-    for (const Ref<Anchor> frame : pageFrames_) frame->stretchY.value().y += shift;
+    pageFrame_->stretchY.value().y += shift;
 }
 
 void Lobby::Select_Menu(const std::string& key) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -52,8 +51,8 @@ private:
 
     Ref<TopUI> m_TopUI;
     Ref<Object> scroller_;
-    /// What is stretched down to the tabs, and must end there after a shift too.
-    std::vector<Ref<Anchor>> pageFrames_;
+    /// Inside the scroller; its bottom edge stays where it is when that is shifted.
+    Ref<Anchor> pageFrame_;
     Ref<CenterOnChild> centering_;
     std::array<Ref<Object>, kPageCount> tabs_;
     /// The tabs' highlights, and the pages.

@@ -7,27 +7,6 @@
 #include "server/ServerInfo.h"
 
 namespace ql {
-namespace {
-
-void Credit(Offers::Goods goods) {
-    UserInfoManager& user = *UserInfoManager::Instance();
-    switch (goods.kind) {
-        case eGoods::a01_Money_GO: user.Add_Money(eCurrencyType::GO, goods.amount); break;
-        case eGoods::a02_Money_GE: user.Add_Money(eCurrencyType::GE, goods.amount); break;
-        case eGoods::a03_Key1: user.dic_KeyInfo.at("Key1") += goods.amount; break;
-        case eGoods::a04_Key2: user.dic_KeyInfo.at("Key2") += goods.amount; break;
-        case eGoods::a07_Reincarnation: user.Reincarnation += goods.amount; break;
-        case eGoods::a13_ScrollAll: user.Add_AllScroll(goods.amount); break;
-        case eGoods::a08_Scroll1:
-        case eGoods::a09_Scroll2:
-        case eGoods::a10_Scroll3:
-        case eGoods::a11_Scroll4:
-        case eGoods::a12_Scroll5: user.dic_ScrollInfo.at(ScrollKey(ScrollKindOf(goods.kind))) += goods.amount; break;
-        default: throw std::invalid_argument(EnumName(goods.kind) + " can't be credited");
-    }
-}
-
-}  // namespace
 
 void Rewards::Show() const {
     RewardItems& popup = *RewardItems::Instance();
@@ -46,7 +25,7 @@ void Rewards::Show() const {
 }
 
 void Rewards::CreditAndShow() const {
-    for (const Offers::Goods& each : goods) Credit(each);
+    for (const auto& [kind, amount] : goods) UserInfoManager::Instance()->Add_Goods(kind, amount);
     Show();
 }
 

@@ -25,10 +25,7 @@ void ChapterStageReward::Describe(Members& members) {
 
 // A taller screen gets a longer list, still in its middle.
 void ChapterStageReward::OnCreated() {
-    Widget& list = *m_ScrollView->Owner().Get<Widget>();
-    const float gain = (std::max(PaddedAspectFactor(), 1.0f) - 1) * list.Height();
-    list.SetHeight(list.Height() + gain);
-    body_->SetHeight(body_->Height() + gain);
+    body_->SetHeight(body_->Height() * std::max(PaddedAspectFactor(), 1.0f));
 }
 
 void ChapterStageReward::Set() {

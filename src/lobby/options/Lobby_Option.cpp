@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Assets.h"
 #include "platform/device/Device.h"
+#include "platform/device/Machine.h"
 #include "platform/scene/Members.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/controls/DropDown.h"
@@ -132,7 +133,7 @@ void Lobby_Option::OnClick_Langauge() {
 void Lobby_Option::OnClick_Credit() {
     const std::string body = fmt::format(
         "{}\n\n\n\n-------------------------------------\n\nDevice Model : {}\n\nDevice OS : {}\n\nID : {}",
-        Localize("Help_Support"), Device::Model(), Device::OperatingSystem(), AccountId());
+        Localize("Help_Support"), MachineModel(), OperatingSystem(), AccountId());
     Device::Current().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Link("supportAddress"),
                                           EscapeURL(Localize("Help_Support_Title")), EscapeURL(body)));
 }

@@ -1,5 +1,6 @@
 #include "lobby/rewards/RewardItemCard.h"
 
+#include "data/records/Scrolls.h"
 #include "data/tables/Table_Equip.h"
 #include "framework/KXUtil.h"
 #include "platform/scene/Members.h"
@@ -32,7 +33,7 @@ void RewardItemCard::Set(eGoods goods, int amount) {
         case a11_Scroll4:
         case a12_Scroll5:
             ShowIcon(kScrolls, "");
-            return sprites_icon[kScrolls]->Owner().Child(int(goods) - int(a08_Scroll1))->SetActive(true);
+            return sprites_icon[kScrolls]->Owner().Child(ScrollKindOf(goods))->SetActive(true);
         case a13_ScrollAll: return ShowIcon(kScrolls, "scroll_all");
         case a14_ItemEpic:
             return ShowCaption("gift", KXUtil::Get_GradeColorString(eGrade::a04_Epic) + Localize("EpicItem"));
