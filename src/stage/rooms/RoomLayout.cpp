@@ -18,6 +18,7 @@ RoomLayout::RoomLayout(int chapter, std::string name) : chapter_(chapter), name_
     for (const Node& more : {file["legend"], source_["legend"]}) {
         if (more) legend_ = legend_.MergedWith(more);
     }
+    legend_ = legend_.Substituted(Node::Map({{"trapDamage", file["trapDamage"]}}));
 
     const Node& grid = source_.At("grid");
     for (const std::string& line : Split(Trim(grid.Text()), '\n')) {

@@ -129,6 +129,9 @@ Node DescribeStage(int chapter, int stage) {
                           {"MonsterInfo", Holding(Monsters(layout, entry["monsters"]))},
                           {"MoveObjectPoint", Holding(Waypoints(layout))},
                           {"Fixtures", Holding(Fixtures(layout))}});
+    for (const Cell& cell : layout.Cells()) {
+        if (const Node changes = layout.LegendAt(cell)["scene"]) scene = scene.MergedWith(changes);
+    }
     for (const Node& changes : {RoomLayout::ChapterFile(chapter)["scene"], layout.Source()["scene"], entry["scene"]}) {
         if (changes) scene = scene.MergedWith(changes);
     }
