@@ -197,16 +197,17 @@ void ServerInfo::ReadNews() {
 
 void ServerInfo::OnNews(const std::vector<NewsItem>& news) {
     list_news = news;
-    unfinishedStep_ = nullptr;
     SetBusy(false);
     CheckVersion();
 }
 
 void ServerInfo::CheckVersion() {
+    unfinishedStep_ = &ServerInfo::CheckVersion;
     const Reply versions = Reply::FromText(m_TitleData.at("Version"));
     if (!versions.Has(Device::AppVersion())) return AskForUpdate();
     AppTime = ParseVersionDate(versions.Text(Device::AppVersion()));
     if (IsVersionExpired()) return AskForUpdate();
+    unfinishedStep_ = nullptr;
     IsLogin = true;
 }
 
