@@ -11,21 +11,18 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyPopup.h"
 #include "lobby/equipment/ItemCombineManager.h"
+#include "lobby/heroines/HeroineFigure.h"
 #include "lobby/heroines/SelectPlayerMgr.h"
 #include "lobby/items/ItemCard.h"
 #include "platform/animation/Animation.h"
-#include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/render/ModelView.h"
-#include "platform/scene/Layers.h"
 #include "platform/scene/Members.h"
-#include "platform/scene/Templates.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/ScrollView.h"
 #include "platform/ui/widgets/Label.h"
 #include "platform/ui/widgets/Root.h"
-#include "platform/ui/widgets/Sprite.h"
 
 namespace ql {
 namespace {
@@ -106,10 +103,7 @@ void Lobby_EquipMent::ShowHeroine() {
     const PlayerData& heroine = Table_Player::Instance()->Selected();
     m_iBeforeSelectPlayer = heroine.Player;
     heroineName_->SetKey(heroine.Name);
-    go_model = Templates::Build(
-        Node::Parse(fmt::format("{{use: Heroine/Figure, with: {{model: heroines/{}}}}}", heroine.Prefap)),
-        {.parent = tf_modelparent});
-    go_model->SetLayerOfTree(Layers::kWidgets);
+    go_model = BuildFigure(heroine, tf_modelparent, 1);
     for (const Ref<ModelView> view : go_model->GetAllInChildren<ModelView>(Search::IncludeInactive)) {
         view->SetFloat("_Outline", kModelOutline);
     }

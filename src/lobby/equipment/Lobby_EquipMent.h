@@ -11,7 +11,7 @@ class ItemCard;
 class Label;
 class ScrollView;
 class SelectPlayerMgr;
-class Sprite;
+class Widget;
 
 /// The equipment page: the heroine among her six slots, her totals, the bag and the scrolls. While a ring waits for
 /// the player to choose its hand, it stands in for the bag.
@@ -66,7 +66,7 @@ private:
     Ref<Object> emptyBagHint_;
     Ref<Object> go_EquipCancel;
     std::vector<Ref<Object>> tfs_materialui;
-    std::array<Ref<Sprite>, 2> sprites_invenBack;
+    std::array<Ref<Widget>, 2> sprites_invenBack;
     Ref<Object> go_CombineAlarm;
     Ref<ScrollView> m_VerticalScrollView;
     Ref<Object> m_goSelectPlayerBtn;
