@@ -14,6 +14,9 @@ namespace {
 constexpr float kFirstCardDelay = 0.12f;
 constexpr float kCardInterval = 0.07f;
 constexpr float kPopSeconds = 0.3f;
+/// A few cards are shown larger.
+constexpr int kFewCards = 3;
+constexpr float kFewCardsScale = 1.35f;
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void RewardItems::Add_Item(eEquipType item, eGrade grade) {
 
 void RewardItems::Add_End() {
     SoundManager::Instance()->PlaySound("GetItem");
+    m_Grid->Owner().SetLocalScale(Vec3(cardCount_ <= kFewCards ? kFewCardsScale : 1));
     StartTask(LayOutSoon());
 }
 
