@@ -99,7 +99,7 @@ void Renderer::DrawWorld() {
 
     painters.shadows.Draw(view, lighting, chunks, models);
     glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glDepthRangef(0, 1);
     BeginSolids();
     painters.scenery.Draw(view, lighting, painters.shadows, chunks);

@@ -1,5 +1,8 @@
 #include "platform/render/Scenery.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/render/Roster.h"
 #include "platform/render/model/Model.h"
 #include "platform/scene/Members.h"
@@ -8,6 +11,7 @@ namespace ql {
 namespace {
 
 constexpr float kChunkDepth = 2;
+constexpr float kGroundLevel = 0.02f;
 
 void Merge(const Model& model, Model::Detail detail, const Mat4& pose, Vec3 tint, Mesh& into) {
     const Mesh& mesh = *model.MeshAt(detail);
@@ -33,6 +37,18 @@ void Merge(const Model& model, Model::Detail detail, const Mat4& pose, Vec3 tint
     }
 }
 
+/// Ground that is drawn after what stands on it fails the depth test, and is never shaded.
+void PutHighestFirst(Mesh& mesh) {
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (std::size_t i = 0; i < mesh.body.size(); i += 3)
+        triangles.push_back({mesh.body[i], mesh.body[i + 1], mesh.body[i + 2]});
+    std::ranges::stable_partition(triangles, [&](const auto& corners) {
+        return std::ranges::any_of(
+            corners, [&](std::uint32_t corner) { return mesh.vertices[corner].position.y > kGroundLevel; });
+    });
+    std::ranges::copy(triangles | std::views::join, mesh.body.begin());
+}
+
 }  // namespace
 
 QL_COMPONENT(Scenery);
@@ -49,6 +65,7 @@ const Scenery::Chunks& Scenery::Baked() {
     if (!chunks_) {
         chunks_.emplace();
         Build();
+        for (auto& [place, chunk] : *chunks_) PutHighestFirst(*chunk.mesh);
     }
     return *chunks_;
 }

@@ -9,14 +9,15 @@ namespace ql {
 namespace {
 
 std::string Defines(MeshProgram::Variant variant) {
-    constexpr std::array kNames{"STILL", "SHIMMER", "POSED"};
+    constexpr std::array kNames{"STILL", "SHADOWED", "SHIMMER", "POSED"};
     return fmt::format("#define {}\n#define MAX_BONES {}", kNames[static_cast<int>(variant)], Model::kMostBones);
 }
 
 }  // namespace
 
 MeshProgram::MeshProgram(std::string_view vertexSource, std::string_view fragmentSource, Variant variant)
-    : Program(std::string(shaders::kMeshInputs).append(vertexSource), fragmentSource, Defines(variant)) {}
+    : Program(std::string(shaders::kMeshInputs).append(vertexSource), fragmentSource,
+              Defines(variant).append(shaders::kToonLight)) {}
 
 void MeshProgram::Begin(const View& view, const Lighting& lighting) const {
     Use();

@@ -11,7 +11,7 @@ namespace ql {
 /// A program that draws `Mesh`es, in one of the variants of Shaders.h.
 class MeshProgram : public gl::Program {
 public:
-    enum class Variant { Still, Shimmering, Posed };
+    enum class Variant { Still, Shadowed, Shimmering, Posed };
 
     MeshProgram(std::string_view vertexSource, std::string_view fragmentSource, Variant variant);
 

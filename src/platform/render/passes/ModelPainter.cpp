@@ -19,7 +19,7 @@ constexpr float kThinnestOutlinePixels = 1.2f;
 
 ModelPainter::ModelPainter(MeshCache& meshes)
     : meshes_(meshes),
-      toon_(shaders::kToonVertex, shaders::kToonFragment, MeshProgram::Variant::Posed),
+      toon_(shaders::kModelVertex, shaders::kModelFragment, MeshProgram::Variant::Posed),
       outline_(shaders::kOutlineVertex, shaders::kOutlineFragment, MeshProgram::Variant::Posed) {}
 
 void ModelPainter::Draw(const View& view, const Lighting& lighting, const PosedModel& model, float alpha) {

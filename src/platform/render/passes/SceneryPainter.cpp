@@ -16,14 +16,14 @@ constexpr double kRipplePeriod = 20 * kPi;
 
 SceneryPainter::SceneryPainter(MeshCache& meshes)
     : meshes_(meshes),
-      still_(shaders::kToonVertex, shaders::kToonFragment, MeshProgram::Variant::Still),
-      shimmering_(shaders::kToonVertex, shaders::kToonFragment, MeshProgram::Variant::Shimmering) {}
+      still_(shaders::kSceneryVertex, shaders::kSceneryFragment, MeshProgram::Variant::Still),
+      shadowed_(shaders::kSceneryVertex, shaders::kSceneryFragment, MeshProgram::Variant::Shadowed),
+      shimmering_(shaders::kSceneryVertex, shaders::kSceneryFragment, MeshProgram::Variant::Shimmering) {}
 
 void SceneryPainter::Draw(const View& view, const Lighting& lighting, const ShadowMap& shadows,
                           std::span<const SeenChunk> chunks) {
     const auto draw = [&](const MeshProgram& program, MeshCache::Part part) {
         program.Begin(view, lighting);
-        program.Set("tint", Vec3(1));
         program.Set("time", static_cast<float>(std::fmod(Time::Game(), kRipplePeriod)));
         shadows.BindTo(program);
         for (const SeenChunk& seen : chunks) {
@@ -31,7 +31,7 @@ void SceneryPainter::Draw(const View& view, const Lighting& lighting, const Shad
             meshes_.Draw(seen.chunk->mesh, part);
         }
     };
-    draw(still_, MeshCache::Part::Body);
+    draw(lighting.shadows ? shadowed_ : still_, MeshCache::Part::Body);
     draw(shimmering_, MeshCache::Part::Trim);
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     MeshCache& meshes_;
     MeshProgram still_;
+    MeshProgram shadowed_;
     MeshProgram shimmering_;
 };
 

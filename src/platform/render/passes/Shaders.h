@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-/// The world's shaders. Programs are put together from these by defining POSED, for a model whose vertices follow
-/// bones, and SHIMMER, for water and lava.
+/// The world's shaders. A `MeshProgram` puts them together, with its variant defined: POSED for a model whose vertices
+/// follow bones; for scenery, STILL without shadows, SHADOWED with them, and SHIMMER for water and lava.
 namespace ql::shaders {
 
 inline constexpr std::string_view kMeshInputs = R"(
@@ -22,85 +22,90 @@ mat4 ToWorld() { return toWorld; }
 #endif
 )";
 
-inline constexpr std::string_view kToonVertex = R"(
+/// The two tones of toon light, for a surface whose normal has that `slope` towards the sun.
+inline constexpr std::string_view kToonLight = R"(
+uniform vec3 toLight;
+uniform vec3 keyLight;
+uniform vec3 shadeLight;
+float Sunlit(float slope) { return (slope - 0.16) * 12.0; }
+vec3 Shade(float slope, float glow) { return mix(shadeLight * (0.92 + 0.1 * slope), vec3(1.0), glow); }
+vec3 Key(float slope, float glow) { return keyLight * (0.92 + 0.1 * slope) * (1.0 - glow); }
+)";
+
+inline constexpr std::string_view kModelVertex = R"(
 uniform vec3 tint;
 out vec3 albedo;
 out vec3 facing;
-out vec2 glowShine;
-#ifndef POSED
-uniform mat4 worldToShadow;
-out vec4 shadowPlace;
-out float grounded;
-#endif
-#ifdef SHIMMER
-out vec3 ripplePlace;
-#endif
+flat out vec2 glowShine;
 
 void main() {
     mat4 toWorld = ToWorld();
-    vec4 world = toWorld * vec4(position, 1.0);
-    gl_Position = worldToClip * world;
+    gl_Position = worldToClip * (toWorld * vec4(position, 1.0));
     albedo = color.rgb * tint;
     // The cofactors keep normals true under an uneven scale.
     vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
     facing = normalize(mat3(cross(y, z), cross(z, x), cross(x, y)) * normal) * sign(dot(x, cross(y, z)));
     glowShine = finish.xy / 255.0;
-#ifndef POSED
-    shadowPlace = worldToShadow * world;
-    shadowPlace.xy = (shadowPlace.xy + shadowPlace.w) * 0.5;
-    grounded = (0.16 - world.y) * 10.0;
-#endif
-#ifdef SHIMMER
-    ripplePlace = vec3(world.x, world.z + world.y, finish.z / 255.0);
-#endif
 }
 )";
 
-inline constexpr std::string_view kToonFragment = R"(
-uniform vec3 toLight;
+inline constexpr std::string_view kModelFragment = R"(
 uniform vec3 toEye;
-uniform vec3 keyLight;
-uniform vec3 shadeLight;
+uniform float flash;
 in vec3 albedo;
 in vec3 facing;
-in vec2 glowShine;
-#ifdef POSED
-uniform float flash;
-#else
-uniform sampler2D shadows;
-in vec4 shadowPlace;
-in float grounded;
-#endif
-#ifdef SHIMMER
-uniform float time;
-in vec3 ripplePlace;
-#endif
+flat in vec2 glowShine;
 out vec4 pixel;
 
 void main() {
-#ifdef POSED
     vec3 normal = normalize(facing);
-#else
-    vec3 normal = facing;
-#endif
     float slope = dot(normal, toLight);
-    float lit = clamp((slope - 0.16) * 12.0, 0.0, 1.0);
-#ifndef POSED
-    lit *= 1.0 - textureProj(shadows, shadowPlace.xyw).r * clamp(grounded, 0.0, 1.0);
-#endif
-    vec3 light = (shadeLight + keyLight * lit) * (0.92 + 0.1 * slope);
-    vec3 shaded = albedo * mix(light, vec3(1.0), glowShine.x);
-#ifdef POSED
+    vec3 shaded = albedo * (Shade(slope, glowShine.x) + Key(slope, glowShine.x) * clamp(Sunlit(slope), 0.0, 1.0));
     float rim = clamp((0.42 - dot(normal, toEye)) * 7.0, 0.0, 1.0);
     float gleam = clamp((dot(normal, normalize(toLight + toEye)) - 0.945) * 60.0, 0.0, 1.0);
     shaded += (albedo * 0.6 + 0.4) * (rim * 0.13 + gleam * glowShine.y * 0.5);
-    shaded = mix(shaded, vec3(1.0), flash * 0.8);
+    pixel = vec4(mix(shaded, vec3(1.0), flash * 0.8), 1.0);
+}
+)";
+
+/// Scenery fills the screen, so all that can be is worked out for each vertex.
+inline constexpr std::string_view kSceneryVertex = R"(
+out vec4 shadeAndSunlit;
+out vec4 keyAndGrounded;
+out vec3 ripplePlace;
+
+void main() {
+    vec4 world = ToWorld() * vec4(position, 1.0);
+    gl_Position = worldToClip * world;
+    float slope = dot(normalize(mat3(ToWorld()) * normal), toLight);
+    float glow = finish.x / 255.0;
+    shadeAndSunlit = vec4(color.rgb * Shade(slope, glow), Sunlit(slope));
+    keyAndGrounded = vec4(color.rgb * Key(slope, glow), (0.16 - world.y) * 10.0);
+    ripplePlace = vec3(world.x, world.z + world.y, finish.z / 255.0);
+}
+)";
+
+inline constexpr std::string_view kSceneryFragment = R"(
+uniform sampler2D shadows;
+uniform vec4 pixelToShadow;
+uniform float time;
+in vec4 shadeAndSunlit;
+in vec4 keyAndGrounded;
+in vec3 ripplePlace;
+out vec4 pixel;
+
+void main() {
+    float lit = clamp(shadeAndSunlit.w, 0.0, 1.0);
+#ifndef STILL
+    float shadow = texture(shadows, gl_FragCoord.xy * pixelToShadow.xy + pixelToShadow.zw).r;
+    lit *= 1.0 - shadow * clamp(keyAndGrounded.w, 0.0, 1.0);
 #endif
+    vec3 shaded = shadeAndSunlit.rgb + keyAndGrounded.rgb * lit;
 #ifdef SHIMMER
     vec2 place = ripplePlace.xy;
     float wave = sin(place.x * 2.9 + time * 0.9 + 1.5 * sin(place.y * 2.3 + time * 0.7)) *
                  sin(place.y * 4.1 - time * 1.1 + 1.3 * sin(place.x * 1.7 - time * 0.5));
-    shaded += (albedo * 0.5 + 0.3) * ripplePlace.z * (wave * 0.1 + clamp((wave - 0.72) * 9.0, 0.0, 0.45));
+    shaded += (shaded * 0.5 + 0.3) * ripplePlace.z * (wave * 0.1 + clamp((wave - 0.72) * 9.0, 0.0, 0.45));
 #endif
     pixel = vec4(shaded, 1.0);
 }

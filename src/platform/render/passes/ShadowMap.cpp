@@ -44,7 +44,7 @@ void ShadowMap::Draw(const View& view, const Lighting& lighting, std::span<const
 
 void ShadowMap::BindTo(const gl::Program& program) const {
     soft_->Picture().Bind();
-    program.Set("worldToShadow", view_.worldToClip);
+    program.Set("pixelToShadow", pixelToShadow_);
 }
 
 void ShadowMap::Fit(const View& view) {
@@ -59,7 +59,9 @@ void ShadowMap::Fit(const View& view) {
     view_.pixels = {kWidth, height};
     const Vec2 texel = 2.f / view_.pixels;
     const Vec2 origin = view.worldToClip[3];
-    view_.worldToClip[3] += Vec4(glm::round(origin / texel) * texel - origin, 0, 0);
+    const Vec2 shift = glm::round(origin / texel) * texel - origin;
+    view_.worldToClip[3] += Vec4(shift, 0, 0);
+    pixelToShadow_ = {1.f / view.pixels, shift / 2.f};
 }
 
 void ShadowMap::Cast(const Lighting& lighting, std::span<const SeenChunk> chunks, std::span<const PosedModel> models) {

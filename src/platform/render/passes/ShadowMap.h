@@ -39,6 +39,8 @@ private:
     std::optional<gl::Target> sharp_;
     std::optional<gl::Target> soft_;
     View view_;
+    /// A scale and an offset.
+    Vec4 pixelToShadow_;
 };
 
 }  // namespace ql
