@@ -23,6 +23,18 @@ TEST_F(SplashTest, ANewPlayerSeesTheTitleAndGoesStraightIntoARun) {
     EXPECT_EQ(Held().energy, 15);
 }
 
+TEST_F(SplashTest, OneWhoHasAcceptedTheTermsGoesToTheLobbyWhichDeliversAKeptPurchase) {
+    Edit([](Account& account) { account.agreed = true; });
+    const ShopData& pack = *Local().catalogue.Article(401);
+    Local().purchases.Pay(pack.GoogleID);
+    const int expected = Held().gems + pack.Quantity;
+    ASSERT_TRUE(Reaches("Outgame"));
+    driver.Wait(5);
+    EXPECT_THAT(driver.Texts(), testing::Contains(std::to_string(expected)));
+    EXPECT_EQ(Held().energy, 20);
+    ExpectInStep();
+}
+
 TEST_F(SplashTest, TheTitleWaitsForTheStore) {
     Arrange("OpenStore", {.kind = Fault::Kind::Delay, .seconds = 7});
     driver.Wait(6);

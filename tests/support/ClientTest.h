@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/TableBase.h"
+#include "framework/screens/SoundManager.h"
 #include "support/GameTest.h"
 
 namespace ql {
@@ -14,6 +15,7 @@ protected:
 
     /// Does what the splash scene would, and gives the sign-in the time that it needs.
     void SignIn() {
+        SoundManager::OnRuntimeMethodLoad();
         TableBase::Instance();
         Server().Init();
         driver.Wait(kSignInSeconds);

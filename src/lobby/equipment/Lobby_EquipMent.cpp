@@ -95,7 +95,7 @@ void Lobby_EquipMent::Set() {
     Set_Inventory();
     Set_Material();
     go_CombineAlarm->SetActive(!Table_Equip::Instance()->Get_DuplicateList().empty());
-    Sort(Settings::GetInt(kSortSetting));
+    Sort(std::clamp<int>(Settings::GetInt(kSortSetting), 0, std::ssize(gos_sortselect) - 1));
 }
 
 void Lobby_EquipMent::ShowHeroine() {
