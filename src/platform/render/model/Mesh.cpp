@@ -38,7 +38,7 @@ struct Fan {
         if (isLining) return Normalized(offRim);
         Vec3 sum(0);
         for (const Vec3& normal : areaNormals) sum += UnitOrUp(normal);
-        return UnitOrUp(UnitOrUp(sum) + 0.6f * Normalized(offRim));
+        return UnitOrUp(sum);
     }
 };
 

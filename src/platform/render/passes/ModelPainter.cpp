@@ -11,9 +11,15 @@
 namespace ql {
 namespace {
 
-/// A model gets its finest mesh once a unit of it spans this share of the screen's width.
-constexpr float kCloseUpShare = 0.19f;
 constexpr float kThinnestOutlinePixels = 1.2f;
+
+/// A fight is seen from above and has no triangles to spare; from the front, a large model gets its finest mesh.
+Model::Detail DetailFor(const View& view, const PosedModel& model) {
+    constexpr float kSteepestFrontView = -0.5f;
+    constexpr float kLargeShareOfWidth = 0.12f;
+    const bool isLarge = view.PixelsPerUnit(model.center) * model.scale > kLargeShareOfWidth * view.pixels.x;
+    return isLarge && view.forward.y > kSteepestFrontView ? Model::Detail::CloseUp : Model::Detail::Normal;
+}
 
 }  // namespace
 
@@ -39,8 +45,7 @@ void ModelPainter::Draw(const View& view, const Lighting& lighting, const PosedM
 
 void ModelPainter::DrawSolid(const View& view, const Lighting& lighting, const PosedModel& model) {
     const ModelView& source = *model.source;
-    const bool isCloseUp = view.PixelsPerUnit(model.center) * model.scale > kCloseUpShare * view.pixels.x;
-    const auto& mesh = source.Shown()->MeshAt(isCloseUp ? Model::Detail::CloseUp : Model::Detail::Normal);
+    const auto& mesh = source.Shown()->MeshAt(DetailFor(view, model));
     const auto begin = [&](const MeshProgram& program) {
         program.Begin(view, lighting);
         program.Set("bones", model.bones);
