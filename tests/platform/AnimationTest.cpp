@@ -40,6 +40,18 @@ protected:
     Ref<Animation> animation;
 };
 
+TEST_F(AnimationTest, WhatAClipShowsIsHiddenAgainWhenTheClipIsCutShort) {
+    const Ref<Object> figure = Build(R"(
+        Animation: {files: Rig, clips: {Flare: {length: 1, tracks: {Glow: {active: {0.1: true, 0.9: false}}}}}}
+        children: {Glow: {active: false}})");
+    figure->Get<Animation>()->Play("Flare");
+    Steps(10);
+    EXPECT_TRUE(figure->Find("Glow")->IsActive());
+    figure->Get<Animation>()->FadeTo("Sway", 0.2f);
+    Steps(1);
+    EXPECT_FALSE(figure->Find("Glow")->IsActive());
+}
+
 TEST_F(AnimationTest, ALoopRunsPastOneAndFiresEachRound) {
     EXPECT_THAT(Left(), IsNear({1, 0, 5}));
     Steps(50);

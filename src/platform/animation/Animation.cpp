@@ -197,11 +197,20 @@ void Animation::Write(const Bone& bone, const Offset& offset) {
 
 void Animation::SwitchObjects(const Layer& layer) {
     const float time = layer.clip->TrackTime(layer.progress);
+    std::vector<int> switched;
     for (size_t i = 0; i < layer.binding->bones.size(); ++i) {
         const auto& switches = layer.clip->tracks[i].active;
         const auto next = std::ranges::upper_bound(switches, time, {}, &std::pair<float, bool>::first);
         if (next == switches.begin() || layer.binding->bones[i] < 0) continue;
-        if (const Ref<Object> object = bones_[layer.binding->bones[i]].object) object->SetActive(next[-1].second);
+        Bone& bone = bones_[switched.emplace_back(layer.binding->bones[i])];
+        if (!bone.object) continue;
+        if (!bone.activeAtRest) bone.activeAtRest = bone.object->IsActiveSelf();
+        bone.object->SetActive(next[-1].second);
+    }
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        Bone& bone = bones_[i];
+        if (!bone.activeAtRest || !bone.object || std::ranges::count(switched, static_cast<int>(i))) continue;
+        bone.object->SetActive(*std::exchange(bone.activeAtRest, std::nullopt));
     }
 }
 

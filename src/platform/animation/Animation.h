@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/animation/Clip.h"
 #include "platform/scene/Component.h"
 
@@ -56,6 +58,8 @@ private:
         Ref<Widget> widget;
         Offset rest;
         bool moves = false, turns = false, scales = false;
+        /// While a clip decides whether it is shown: how it was before.
+        std::optional<bool> activeAtRest;
     };
     struct Binding {
         float speed = 1;
