@@ -12,6 +12,8 @@ constexpr float kLinePitch = 1.22f;      // ems
 constexpr float kFirstBaseline = 0.85f;  // ems; centres capitals on a line one em high
 constexpr float kSmallestScale = 0.5f;
 constexpr float kShrinkStep = 0.96f;
+constexpr float kStubShare = 0.3f;
+constexpr std::size_t kMostEvenedLines = 4;
 
 constexpr std::u32string_view kNeverFirst =
     U"、。，．・：；！？）」』】〉》ー～…％ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.:;!?)%";
@@ -77,6 +79,19 @@ TextLayout SetAtSize(Letters letters, float fontSize, const TextLayout::Options&
     return layout;
 }
 
+/// Narrows a short text, with no further line, until its last line is more than a stub.
+TextLayout WithoutStub(TextLayout layout, Letters letters, TextLayout::Options options) {
+    const std::size_t lines = layout.lines.size();
+    if (lines < 2 || lines > kMostEvenedLines) return layout;
+    while (layout.lines.back().width < layout.size.x * kStubShare) {
+        options.box.x = layout.size.x * kShrinkStep;
+        TextLayout narrower = SetAtSize(letters, layout.fontSize, options);
+        if (narrower.overflows || narrower.lines.size() != lines || narrower.size.x >= layout.size.x) break;
+        layout = std::move(narrower);
+    }
+    return layout;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Fit(std::span<const StyledCharacter> text, const Options& options) {
@@ -89,7 +104,7 @@ TextLayout TextLayout::Fit(std::span<const StyledCharacter> text, const Options&
     while (layout.overflows && layout.fontSize * kShrinkStep > options.fontSize * kSmallestScale) {
         layout = SetAtSize(letters, layout.fontSize * kShrinkStep, options);
     }
-    return layout;
+    return options.box.x > 0 ? WithoutStub(std::move(layout), letters, options) : layout;
 }
 
 float TextLayout::Baseline(std::size_t line) const {
