@@ -1,5 +1,6 @@
 #include "data/UserInfoManager.h"
 
+#include "actors/heroine/PCActor.h"
 #include "data/records/Scrolls.h"
 #include "data/records/Truncate.h"
 #include "data/tables/Table_Equip.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Strings.h"
 #include "platform/ui/text/Localization.h"
 #include "server/ServerInfo.h"
+#include "stage/MonsterInfo.h"
 
 namespace ql {
 namespace {
@@ -128,7 +130,9 @@ void UserInfoManager::Init_Skill() {
 
 void UserInfoManager::Add_Skill(SkillData& _sd) {
     if (!Get_Skill(_sd.SkillID)) Set_Skill(_sd.SkillID, _sd);
-    ++Get_Skill(_sd.SkillID)->Level;
+    SkillData& skill = *Get_Skill(_sd.SkillID);
+    ++skill.Level;
+    if (const Ref<PCActor> heroine = RoomHeroine()) heroine->TakeSkill(skill);
 }
 
 SkillData* UserInfoManager::Get_Skill(eSkill _eSkill) const {

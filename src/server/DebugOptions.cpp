@@ -1,9 +1,11 @@
 #include "server/DebugOptions.h"
 
+#include "actors/heroine/PCActor.h"
 #include "data/UserInfoManager.h"
 #include "framework/screens/PopupManager.h"
 #include "lobby/chapters/Lobby_Stage.h"
 #include "platform/scene/App.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/GamesService.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Settings.h"
@@ -51,9 +53,16 @@ void DebugOptions::PlusMap1() {
     ++UserInfoManager::Instance()->m_CheatMap;
 }
 
-void DebugOptions::HP_Heal() {}
+void DebugOptions::HP_Heal() {
+    const Ref<PCActor> heroine = Scenes::FindFirst<PCActor>();
+    if (!heroine) return;
+    heroine->Set_MaxHP(9'999'999);
+    heroine->SetHp(heroine->Get_MaxHP(), false, nullptr, true);
+}
 
-void DebugOptions::Attack_500() {}
+void DebugOptions::Attack_500() {
+    if (const Ref<PCActor> heroine = Scenes::FindFirst<PCActor>()) heroine->Set_Attack(heroine->Get_Attack() + 500);
+}
 
 void DebugOptions::SelectChapter(int chapter) {
     UserInfoManager::Instance()->ChapterStageInfo.SelectChapter = chapter;

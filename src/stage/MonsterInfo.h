@@ -76,4 +76,14 @@ private:
     bool waitsForRevive_ = false;
 };
 
+/// Empty between two rooms.
+inline Ref<PCActor> RoomHeroine() {
+    return MonsterInfo::Instance() ? MonsterInfo::Instance()->pPCActor : Ref<PCActor>();
+}
+
+/// The monsters in the room, dying ones included.
+inline int RoomHeadcount() {
+    return MonsterInfo::Instance() ? MonsterInfo::Instance()->Get_MonsterList().size() : 0;
+}
+
 }  // namespace ql

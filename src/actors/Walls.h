@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/UserInfoManager.h"
+#include "framework/KXPhysicsSGT.h"
+#include "platform/physics/Collider.h"
+
+namespace ql {
+
+// What the tags and layers of a room's colliders mean.
+
+/// A floor plate that works the room's door.
+inline bool IsPlate(const RayHit& hit) {
+    const std::string& tag = hit.collider->Owner().tag;
+    return tag == "Open" || tag == "Close";
+}
+
+/// Water, a pit or a plate: lines of sight go over it.
+inline bool IsLow(const RayHit& hit) {
+    return hit.collider->Owner().tag == "ThrowObjectPass" || IsPlate(hit);
+}
+
+inline bool StopsShots(const RayHit& hit) {
+    const std::string& tag = hit.collider->Owner().tag;
+    return !IsLow(hit) && tag != "NextMap" && tag != "NextPortal";
+}
+
+/// Where and in which direction something that met a wall along `direction` leaves it.
+inline std::pair<Vec3, Vec3> Reflected(Vec3 direction, const RayHit& wall) {
+    // Just clear of the surface, so that the next ray is sure to start outside.
+    return {wall.point + wall.normal * 0.001f, glm::reflect(direction, wall.normal)};
+}
+
+/// The battlements of the fourth chapter have open edges, over which shots fly off.
+inline bool IsOpenEdge(const Collider& collider) {
+    return collider.Owner().layer == Layer::kCollider && SelectedChapter() == 4;
+}
+
+}  // namespace ql
