@@ -14,6 +14,8 @@
 #include "framework/screens/PopupManager.h"
 #include "lobby/LobbyMenuBase.h"
 #include "lobby/ScreenAspect.h"
+#include "lobby/equipment/Lobby_EquipMent.h"
+#include "lobby/heroines/SelectPlayerMgr.h"
 #include "lobby/top/TopUI.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Members.h"
@@ -137,6 +139,11 @@ void Lobby::Select_Menu(const std::string& key) {
 
 void Lobby::OnClick_Menu(Ref<Object> go) {
     Select_Menu(LowerCase(ReplaceAll(go->name, "Sprite_", "")));
+}
+
+void Lobby::OnClick_Menu_byString(const std::string& key) {
+    Select_Menu(key);
+    Lobby_EquipMent::Instance()->m_cSelectPlayerMgr->CloseSelect();
 }
 
 void Lobby::OnCenter_Content(Ref<Object> centeredObject) {

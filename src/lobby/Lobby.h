@@ -26,7 +26,8 @@ public:
     const std::string& CurrentTab() const { return m_CurTab; }
     /// `go` is a tab, named "Sprite_" and its key.
     void OnClick_Menu(Ref<Object> go);
-    void OnClick_Menu_byString(const std::string& key) { Select_Menu(key); }
+    /// For what leads to a page from elsewhere; it also closes the heroine selection, which would hide that page.
+    void OnClick_Menu_byString(const std::string& key);
 
     void OnClick_Start();
     /// Without `_init` the run goes on from the state that it is in.

@@ -7,8 +7,6 @@
 #include "framework/screens/SoundManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyPopup.h"
-#include "lobby/equipment/Lobby_EquipMent.h"
-#include "lobby/heroines/SelectPlayerMgr.h"
 #include "lobby/shop/BuyEnergy.h"
 #include "lobby/top/MoneyController.h"
 #include "platform/scene/Members.h"
@@ -104,7 +102,6 @@ void TopUI::OnClick_Add_Energy() {
 
 void TopUI::OnClick_Add_Gold() {
     Lobby::Instance()->OnClick_Menu_byString("shop");
-    if (const Ref<Lobby_EquipMent> page = Lobby_EquipMent::Instance()) page->m_cSelectPlayerMgr->CloseSelect();
 }
 
 }  // namespace ql
