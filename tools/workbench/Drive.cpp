@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/scene/Templates.h"
 #include "workbench/Driver.h"
+#include "workbench/Runs.h"
 
 namespace ql {
 namespace {
@@ -21,6 +22,18 @@ void Drag(Driver& driver, Arguments arguments) {
         throw std::invalid_argument("expected X0 Y0 X1 Y1 SECONDS");
     }
     driver.Drag(from, to, seconds);
+}
+
+void Run(Driver& driver, Arguments arguments) {
+    std::istringstream words(arguments);
+    RunStart start;
+    if (!(words >> start.chapter >> start.stage)) throw std::invalid_argument("expected CHAPTER STAGE [SKILL...]");
+    for (std::string word; words >> word;) {
+        const std::optional<eSkill> skill = ParseEnum<eSkill>(word);
+        if (!skill) throw std::invalid_argument("there is no skill " + word);
+        start.skills.push_back(*skill);
+    }
+    StartRun(driver, start);
 }
 
 void PrintTexts(Driver& driver, Arguments) {
@@ -41,6 +54,10 @@ const std::map<std::string, void (*)(Driver&, Arguments)> kCommands{
     {"buttons", PrintButtons},
     {"open", [](Driver&, Arguments path) { Templates::Clone(path)->SetActive(true); }},
     {"drag", Drag},
+    {"run", Run},
+    {"slay", [](Driver& driver, Arguments) { SlayMonsters(driver); }},
+    {"fall", [](Driver& driver, Arguments) { FellHeroine(driver); }},
+    {"portal", [](Driver& driver, Arguments) { EnterPortal(driver); }},
     {"back", [](Driver& driver, Arguments) { driver.Back(); }},
     {"type", [](Driver& driver, Arguments text) { driver.Type(text); }},
     {"debug", [](Driver&, Arguments option) { LocalServices::Current().debugPanel.Run(option); }},

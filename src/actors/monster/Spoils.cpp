@@ -43,14 +43,7 @@ void Spoils::DropGold() const {
     const int total = Grant().GoldPerMob > 0 ? RaisedBy(Grant().GoldPerMob, bonus) : count;
 
     for (int order = 0; const int worth : SplitGold(total, count)) {
-        const Ref<Object> coin = ObjectPoolMgr::Instance()->CrateMoney();
-        coin->SetPosition(DropPoint(monster_));
-        coin->Get<HommingTarget>()->Set_DropEffect({.goTarget = heroine_.Owner(),
-                                                    .vDirection = RandomHeading(),
-                                                    .fSpeed = KXUtil::RandomRange(0.7f, 1.8f),
-                                                    .fDropY = KXUtil::RandomRange(3.f, 5.f),
-                                                    .iCount = order++,
-                                                    .iGold = worth});
+        ObjectPoolMgr::Instance()->DropCoin(monster_.GetPosition(), heroine_.Owner(), order++, worth);
     }
 }
 
@@ -73,7 +66,7 @@ void Spoils::ScrollDrop(int _index) const {
 
     const int count = RandomBelow(1, std::clamp(RandomBelow(1, budget / 4), 1, 5));
     budget -= count;
-    const auto goods = static_cast<eGoods>(static_cast<int>(eGoods::a08_Scroll1) + _index);
+    const eGoods goods = ScrollGoods(_index);
     const Vec3 direction = RandomHeading();
     for (int i = 0; i < count; ++i) {
         DropLabelled(goods, eEquipType::s05_Box2, "",

@@ -6,6 +6,7 @@
 #include "framework/OptionManager.h"
 #include "framework/Single.h"
 #include "framework/screens/BackKeyManager.h"
+#include "framework/screens/FadeInOut.h"
 #include "framework/screens/PopupManager.h"
 #include "lobby/LobbyPopup.h"
 #include "platform/core/Time.h"
@@ -43,6 +44,8 @@ void Pause::Describe(Members& members) {
 void Pause::Set() {
     BackKeyManager::Instance()->Add_BackKeyAction(Bind(this, &Pause::OnClick_Close));
     Owner().SetActive(true);
+    // A cover that is still lifting would freeze over the screen.
+    FadeInOut::Instance()->Owner().SetActive(false);
     DestroyCards(*m_grid);
     for (const auto& [id, skill] : UserInfoManager::Instance()->Get_MySkills()) {
         KXUtil::Get_Clone<IngameSkillCard>(*go_skillcard, m_grid->Owner())->Set(skill);
