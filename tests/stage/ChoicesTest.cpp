@@ -65,7 +65,7 @@ TEST_F(ChoicesTest, AnOfferIsKeptForItsRoomAndForgottenInTheNext) {
     EXPECT_FALSE(driver.CanTap("IngameSkillCard")) << "a finger that is still dodging mustn't pick";
     Pick();
     EXPECT_EQ(pool.at(7)->Level, 1);
-    EXPECT_TRUE(Tells(pool.at(7)->Desc));
+    EXPECT_TRUE(ComesToTell(pool.at(7)->Desc));
     EXPECT_EQ(KXUtil::Load_SelectSKills(), "4/0/7");
     EnterPortal(driver);
     EXPECT_EQ(KXUtil::Load_SelectSKills(), "");
