@@ -3,18 +3,26 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/motion/Tween.h"
-#include "platform/ui/widgets/Widget.h"
+#include "platform/ui/widgets/Label.h"
 
 namespace ql {
+namespace {
+
+/// Green carries most of the brightness. With less than this, a number is lost in a dark outline.
+constexpr float kDarkGreenShare = 0.25f;
+
+}  // namespace
 
 QL_COMPONENT(ObjectControl);
 
 void ObjectControl::Describe(Members& members) {
-    QL_FIELDS(tweenScale);
+    QL_FIELDS(tweenScale, darkOutline_, paleOutline_);
     QL_HANDLERS(InActive_Object, Destroy_Object);
 }
 
 void ObjectControl::Active_Object(float fTime) {
+    Label& label = *Owner().Get<Label>();
+    label.outlineColor = label.color.g < kDarkGreenShare ? paleOutline_ : darkOutline_;
     tweenScale->duration = fTime;
     DrawDrift();
     tweenScale->Restart();

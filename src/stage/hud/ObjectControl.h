@@ -23,6 +23,8 @@ private:
 
     Ref<ScaleTween> tweenScale;
     Vec2 vRandomPos;
+    Color darkOutline_;
+    Color paleOutline_;
 };
 
 }  // namespace ql
