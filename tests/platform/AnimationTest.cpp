@@ -47,7 +47,7 @@ TEST_F(AnimationTest, WhatAClipShowsIsHiddenAgainWhenTheClipIsCutShort) {
     figure->Get<Animation>()->Play("Flare");
     Steps(10);
     EXPECT_TRUE(figure->Find("Glow")->IsActive());
-    figure->Get<Animation>()->FadeTo("Sway", 0.2f);
+    figure->Get<Animation>()->FadeTo("Lift", 0.2f);
     Steps(1);
     EXPECT_FALSE(figure->Find("Glow")->IsActive());
 }
