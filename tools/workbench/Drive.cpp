@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 #include "workbench/Driver.h"
 #include "workbench/Runs.h"
+#include "workbench/bot/Bot.h"
 
 namespace ql {
 namespace {
@@ -36,6 +37,12 @@ void Run(Driver& driver, Arguments arguments) {
     StartRun(driver, start);
 }
 
+void Fight(Driver& driver, Arguments seconds) {
+    Bot bot(driver);
+    bot.Play(Parse<double>(seconds));
+    bot.Rest();
+}
+
 void PrintTexts(Driver& driver, Arguments) {
     for (const std::string& text : driver.Texts()) fmt::print("{}\n", ReplaceAll(text, "\n", "\\n"));
     for (const std::string& fault : driver.TextFaults()) fmt::print("! {}\n", fault);
@@ -58,6 +65,7 @@ const std::map<std::string, void (*)(Driver&, Arguments)> kCommands{
     {"slay", [](Driver& driver, Arguments) { SlayMonsters(driver); }},
     {"fall", [](Driver& driver, Arguments) { FellHeroine(driver); }},
     {"portal", [](Driver& driver, Arguments) { EnterPortal(driver); }},
+    {"fight", Fight},
     {"back", [](Driver& driver, Arguments) { driver.Back(); }},
     {"type", [](Driver& driver, Arguments text) { driver.Type(text); }},
     {"debug", [](Driver&, Arguments option) { LocalServices::Current().debugPanel.Run(option); }},

@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "data/records/MyValue.h"
 #include "platform/core/Strings.h"
+#include "workbench/Autoplay.h"
 #include "workbench/Drive.h"
 #include "workbench/Driver.h"
+#include "workbench/Runs.h"
 #include "workbench/gallery/Gallery.h"
 
 namespace ql {
@@ -23,6 +26,7 @@ public:
             "--account", [this](const std::string& kind) { SetAccount(kind); },
             "Fresh, Lobby, Rich or Hoarder; a script then begins past the title");
         AddDrive();
+        AddAutoplay();
         AddGallery();
     }
 
@@ -52,6 +56,26 @@ private:
         });
     }
 
+    void AddAutoplay() {
+        CLI::App* autoplay = command_.add_subcommand("autoplay", "Let the bot play one run, and print how it went");
+        autoplay->add_option("--chapter", start_.chapter)->check(CLI::Range(1, MyValue::MaxChapter));
+        autoplay->add_option("--stage", start_.stage, "Where it starts");
+        autoplay->add_option("--gear", gear_)->check(CLI::IsMember({"starter", "fair", "best"}));
+        autoplay->add_flag("--drawn", options_.drawEveryFrame, "Draw every frame");
+        autoplay->add_flag("--trace", trace_, "Print a line for each stage");
+        autoplay->add_option("--shot", folder_, "Save a picture of the end");
+        autoplay->callback([this] {
+            options_.account = AccountKind::Lobby;
+            Driver driver(options_);
+            SignInWith(driver, ParseEnum<Gear>(gear_).value(), start_.chapter);
+            StartRun(driver, start_);
+            const RunReport report = Autoplay(driver, trace_);
+            if (!folder_.empty()) driver.Capture().SavePng(folder_);
+            fmt::print("{}\n", report.Json());
+            errors_ = report.errors;
+        });
+    }
+
     void AddGallery() {
         CLI::App* gallery = command_.add_subcommand("gallery", "Write contact sheets of the art");
         gallery->add_option("folder", folder_, "Where they go")->required();
@@ -65,6 +89,9 @@ private:
     std::filesystem::path folder_;
     std::vector<std::string> sheets_;
     std::vector<std::string> filters_;
+    RunStart start_;
+    std::string gear_ = "starter";
+    bool trace_ = false;
     int errors_ = 0;
 };
 
