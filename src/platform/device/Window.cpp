@@ -2,11 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/Input.h"
@@ -26,6 +28,12 @@ constexpr float kShareOfDesktop = 0.9f;
     const std::string message = problem + " (" + SDL_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(message);
+}
+
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load(Assets::Locate("icon.svg").c_str());
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 glm::ivec2 SizeForDesktop() {
@@ -50,7 +58,10 @@ Window::Window(const Options& options) {
         Fail("there is no display to open a window on");
     }
     Open(options);
-    if (!options.offscreen) SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window_, 180, 320);
+        SetIcon(window_);
+    }
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
 }
