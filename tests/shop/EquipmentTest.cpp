@@ -1,5 +1,5 @@
 #include "PagesTest.h"
-#include "framework/screens/DontTouch.h"
+#include "lobby/Lobby.h"
 #include "lobby/equipment/Lobby_EquipMent.h"
 #include "lobby/items/EquipPopupManager.h"
 #include "lobby/items/ItemCard.h"
@@ -92,6 +92,22 @@ TEST_F(Equipment, AFullBagScrollsToItsLastItemAndTheScrolls) {
     EXPECT_TRUE(Tells("Scroll4Desc"));
     EXPECT_TRUE(driver.Shows("Owned: 77"));
     PressBack();
+    EXPECT_EQ(OpenScreens(), 0);
+}
+
+TEST_F(Equipment, ADragFromACardScrollsTheBagOrTurnsThePageAndOpensNothing) {
+    for (int i = 0; i < 40; ++i) Give(b01_Armor);
+    Enter("Equip");
+    const Ref<Object> content = InLobby("~02_Equip/Scroll/Content");
+    const float top = content->LocalPosition().y;
+    driver.Drag({270, 720}, {240, 420}, 0.3);
+    driver.Wait(2);
+    EXPECT_GT(content->LocalPosition().y, top + 300);
+    EXPECT_EQ(Lobby::Instance()->CurrentTab(), "equip");
+
+    driver.Drag({80, 600}, {460, 630}, 0.3);
+    driver.Wait(1);
+    EXPECT_EQ(Lobby::Instance()->CurrentTab(), "shop");
     EXPECT_EQ(OpenScreens(), 0);
 }
 

@@ -27,17 +27,6 @@ namespace {
 
 constexpr std::array kColorPowByChapter{1.0f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f};
 
-std::optional<eWeaponModel> ModelOf(const EquipData* weapon) {
-    switch (weapon ? weapon->EquipType : eEquipType::a01_Weapon) {
-        case eEquipType::a01_Weapon: return eWeaponModel::Bow;
-        case eEquipType::a02_Weapon: return eWeaponModel::Spear;
-        case eEquipType::a03_Weapon: return eWeaponModel::Dagger;
-        case eEquipType::a04_Weapon: return eWeaponModel::LSword;
-        case eEquipType::a05_Weapon: return eWeaponModel::Wand;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 Ref<PCActor> HeroineOf(const Collider& collider) {

@@ -1,5 +1,6 @@
 #include "lobby/equipment/Lobby_EquipMent.h"
 
+#include "actors/heroine/WeaponStyle.h"
 #include "data/UserInfoManager.h"
 #include "data/records/MyValue.h"
 #include "data/records/Truncate.h"
@@ -42,20 +43,8 @@ constexpr int kFirstRowShift = 40;
 constexpr std::array<Vec2, 2> kBackdropSizes{{{773, 480}, {686, 380}}};
 constexpr int kEasingSteps = 10;
 
-/// A weapon's object on the figure, and how the names of its clips begin.
-struct WeaponLooks {
-    const char* model;
-    const char* clips;
-};
-
-/// By `eEquipType`.
-constexpr std::array<WeaponLooks, 5> kWeapons{
-    {{"Bow", "Bow"}, {"Spear", "Sword"}, {"Dagger", "Dagger"}, {"LSword", "LSword"}, {"Wand", "Priest"}}};
-
-/// With nothing in the slot she carries a bow.
-const WeaponLooks& WornWeapon() {
-    const ItemRef weapon = Table_Equip::Instance()->Get_EquipItemData(eRootEquipType::a01_Weapon);
-    return kWeapons.at(weapon ? static_cast<int>(weapon->EquipType) : 0);
+eWeaponModel WornWeapon() {
+    return ModelOf(Table_Equip::Instance()->Get_EquipItemData(eRootEquipType::a01_Weapon).get()).value();
 }
 
 Routine EaseToOrigin(Ref<Object> card) {
@@ -121,7 +110,7 @@ Routine Lobby_EquipMent::Pose() {
 }
 
 float Lobby_EquipMent::ResetPcAnimation(bool bIdle) {
-    const std::string clip = fmt::format("{}_{}", WornWeapon().clips, bIdle ? "BattleIdle" : "Attack");
+    const std::string clip = fmt::format("{}_{}", StyleOf(WornWeapon()).clips, bIdle ? "BattleIdle" : "Attack");
     Animation& animation = *go_model->GetInChildren<Animation>();
     animation.FadeTo(clip, kPoseFadeSeconds);
     return animation.Length(clip);
@@ -140,8 +129,9 @@ void Lobby_EquipMent::Set_Equip() {
         card.Set_UpgradeArrowUI();
         card.SetEmptyIcon(kSlotIcons.at(index));
     }
-    for (const WeaponLooks& weapon : kWeapons)
-        go_model->FindDescendant(weapon.model)->SetActive(&weapon == &WornWeapon());
+    for (const eWeaponModel weapon : EnumValues<eWeaponModel>()) {
+        go_model->FindDescendant(EnumName(weapon))->SetActive(weapon == WornWeapon());
+    }
     ResetPcAnimation(true);
     label_statAttack->SetText(std::to_string(UserInfoManager::Instance()->Get_UserTotalAttack()));
     label_statHP->SetText(std::to_string(UserInfoManager::Instance()->Get_UserTotalHP()));
