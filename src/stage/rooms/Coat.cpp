@@ -88,7 +88,8 @@ const Node& Coat::Pick(const std::vector<Node>& subjects, Cell cell) {
     float draw = random_.Unit();
     if (const Node& clump = rule_["clump"]) {
         // Mostly smooth noise, with a little of the draw left in to fray the patches.
-        draw = 0.4f + 0.2f * draw + glm::perlin(noiseOrigin_ + Vec2(cell) / clump.As<float>());
+        const float noise = glm::perlin(noiseOrigin_ + Vec2(cell) / clump.As<float>());
+        draw = std::clamp(0.4f + 0.2f * draw + noise, 0.f, 0.999f);
     }
     auto weights = rule_["weights"].Or(std::vector<float>());
     weights.resize(subjects.size(), 1);

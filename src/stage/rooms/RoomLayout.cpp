@@ -12,7 +12,7 @@ namespace ql {
 RoomLayout::RoomLayout(int chapter, std::string name) : chapter_(chapter), name_(std::move(name)) {
     const Node file = ChapterFile(chapter);
     source_ = file.At("layouts").At(ReplaceAll(name_, kMirrored, ""));
-    source_.AllowKeys({"grid", "center", "legend", "scene", "scenery"});
+    source_.AllowKeys({"grid", "center", "legend", "scene", "dressing", "scenery"});
     centerZ_ = source_["center"].Or(0.f);
     legend_ = Assets::Load("rooms/legend.yaml");
     for (const Node& more : {file["legend"], source_["legend"]}) {

@@ -33,7 +33,9 @@ void RoomScenery::Build() {
 
 std::vector<Coat::Dab> RoomScenery::Dabs(std::string_view kind) const {
     const RoomLayout layout(chapter_, layout_);
-    Node coats = LookOf(chapter_).At("coats");
+    const Node look = LookOf(chapter_);
+    Node coats = look.At("coats");
+    if (const Node& name = layout.Source()["dressing"]) coats = coats.MergedWith(look.At("dressings").At(name.Text()));
     if (const Node& changes = layout.Source()["scenery"]) coats = coats.MergedWith(changes);
     std::vector<Coat::Dab> dabs;
     for (const auto& [name, rule] : coats.Entries()) {

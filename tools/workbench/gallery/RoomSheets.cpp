@@ -18,7 +18,7 @@ Gallery::Cell Picture(Driver& driver, int chapter, int stage) {
     const Ref<Object> room = Object::Create("Room");
     const Node scene = DescribeStage(chapter, stage);
     Templates::Build(DescribeGeometry(layout), {.parent = room});
-    BuildLooks(driver, scene, *room);
+    BuildLooks(driver, scene, *room)->Find("PortalBlue")->SetActive(stage == 0);
     Templates::Clone("Heroine/Figure",
                      {.parent = room, .position = room->Find("~MapInfo")->Position(), .scale = Vec3(kHeroineScale)});
     Camera::Main()->Owner().SetPosition(layout.CenterOf({RoomLayout::kColumns / 2, layout.Rows() / 2 - 1}));
