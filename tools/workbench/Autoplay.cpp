@@ -3,9 +3,10 @@
 #include "actors/heroine/PCActor.h"
 #include "data/UserInfoManager.h"
 #include "data/records/EquipRules.h"
+#include "data/records/TableReader.h"
 #include "data/tables/Table_Equip.h"
-#include "data/tables/Table_Skill.h"
 #include "local/LocalServices.h"
+#include "platform/core/Assets.h"
 
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
@@ -41,7 +42,9 @@ constexpr Kit kBest{a06_Legend, MyValue::MaxItemLevel, 6, 99, 99};
 
 void Outfit(Account& account, const Kit& kit) {
     for (size_t slot = 0; slot < kit.slots; ++slot) account.AddItem(kOutfit.at(slot), kit.grade, kit.itemLevel);
-    for (const SkillData& skill : Table_Skill::Instance()->Get_AllSkillData()) {
+    std::vector<SkillData> skills;
+    ReadTable({.name = "skill", .json = Assets::Read("tables/skill.json")}, skills);
+    for (const SkillData& skill : skills) {
         account.skillLevels[skill.SkillID] = std::min(skill.Passive ? kit.passiveLevel : kit.enchantLevel, skill.MaxLv);
     }
 }

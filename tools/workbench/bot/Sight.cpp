@@ -19,6 +19,10 @@ namespace {
 
 /// How far up or down the room the screen shows.
 constexpr float kViewDepth = 10.5f;
+constexpr size_t kGlancesToReact = 2;
+constexpr float kLongestGlance = 0.15f;
+/// How far off its idea of a speed may be, as a share of it.
+constexpr float kMisjudgement = 0.15f;
 constexpr float kBodyRadius = 0.3f;
 /// Anything that seems faster has jumped, or is another shot out of the same pool.
 constexpr float kFastest = 45;
@@ -78,6 +82,22 @@ void Sight::Look(Vec2 heroine) {
     waysOn.clear();
     monsterHealth = 0;
     for (const Ref<Object> root : Scenes::Roots()) LookAt(*root);
+    TakeIn();
+}
+
+/// Swaps what is there now for what was there a moment ago, moved on to where it seems to have got.
+void Sight::TakeIn() {
+    glances_.push_back(std::exchange(hazards, {}));
+    if (glances_.size() <= kGlancesToReact) return;
+    hazards = std::move(glances_.front());
+    glances_.pop_front();
+    for (Hazard& hazard : hazards) {
+        const auto error = [this] { return errors_.Between(-kMisjudgement, kMisjudgement); };
+        hazard.velocity += Vec2{error(), error()} * glm::length(hazard.velocity);
+        const Vec2 drift = hazard.velocity * (std::min(elapsed_, kLongestGlance) * kGlancesToReact);
+        hazard.from += drift;
+        hazard.to += drift;
+    }
 }
 
 void Sight::LookAt(const Object& object) {

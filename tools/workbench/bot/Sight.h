@@ -1,7 +1,8 @@
 #pragma once
 
-#include <unordered_map>
+#include <deque>
 
+#include "platform/core/Random.h"
 #include "platform/scene/Object.h"
 
 namespace ql {
@@ -26,7 +27,8 @@ struct Hazard {
 };
 
 /// What a player sees of a fight at a glance: where things are and how big, never what they are about to do. Speeds
-/// come from comparing one glance with the one before.
+/// come from comparing one glance with the one before. Like a player it needs a moment to take danger in, and judges
+/// it by eye.
 class Sight {
 public:
     void Look(Vec2 heroine);
@@ -42,7 +44,11 @@ private:
     void LookAt(const Object& object);
     void Notice(Component& component);
     void Add(const Component& source, Hazard hazard);
+    void TakeIn();
 
+    /// The hazards of the last glances, oldest first.
+    std::deque<std::vector<Hazard>> glances_;
+    Random errors_;
     Vec2 heroine_;
     double lookedAt_ = 0;
     float elapsed_ = 0;
