@@ -9,6 +9,12 @@
 
 namespace ql {
 
+Ref<Object> MonsterState::RequiredChild(std::string_view name) const {
+    const Ref<Object> child = monster_.Owner().FindDescendant(name);
+    if (!child) throw std::runtime_error(monster_.Owner().Path() + " has no child " + std::string(name));
+    return child;
+}
+
 Vec3 MonsterState::HeroinePosition() const {
     return Heroine().GetPosition();
 }

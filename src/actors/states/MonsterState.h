@@ -19,6 +19,9 @@ protected:
     Vec3 Forward() const { return monster_.Owner().Forward(); }
     Vec3 ShotBone() const { return monster_.m_trArrowCrateBone->Position(); }
 
+    /// Throws when the monster's template has none of that name.
+    Ref<Object> RequiredChild(std::string_view name) const;
+
     PCActor& Heroine() const { return *monster_.m_pPCActor; }
     Vec3 HeroinePosition() const;
     /// The flat direction.

@@ -1,0 +1,30 @@
+#include "monsters/Behaviour.h"
+
+namespace ql {
+namespace {
+
+/// Breathes frost, fires three beams, or rushes in to strike.
+class ZombieKingAction : public MonsterAction {
+    void Monsterinit(Animation* animation, MonsterActor* pActor) override {
+        using enum eAction;
+        MonsterAction::Monsterinit(animation, pActor);
+        Add<IdleToWalkOrAttackAction>(Spawn, "Spawn", {.fMin = 5, .fMax = 5, .eNextAction = Walk, .bCollsion = false});
+        Add<IdleToWalkOrAttackAction>(
+            Idle, "Idle", {.fMin = 0.7f, .fMax = 1, .eNextAction = Attck, .arrAction = {Attck, Attck2, Run}});
+        Add<BowAttackAction>(Attck2, "Attack2", {.fScale = 1.5f, .iAttackTic = 38, .iCount = 2});
+        Add<BowAttackAction>(Attck, "Attack3", {.fScale = 1.1f, .iAttackTic = 40, .iCount = 2});
+        Add<DieAction>(Die, "Die");
+        Add<DamageAction>(Damage, "Damage", {.eNextAction = Idle, .bMove = true});
+        Add<NowPositonToCircleMoveAction>(Walk, "Walk");
+        Add<PcTargetRunAction>(Run, "Run",
+                               {.eNextAction = Idle, .arrAction = {Attck3}, .fCheckLen = 1.5f, .fMoveRatio = 3});
+        Add<StabAttckAction>(Attck3, "Attack1",
+                             {.fStartMove = 0.2f, .fEndMove = 0.3f, .fAttackSpeed = 2, .fAngle = 60});
+    }
+};
+
+const Behaviour<ZombieKingAction> kZombieKing(eMonster::ZombieKing, eAction::Spawn);
+
+}  // namespace
+
+}  // namespace ql
