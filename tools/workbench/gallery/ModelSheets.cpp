@@ -153,6 +153,38 @@ void DrawFigures(Gallery& gallery) {
     gallery.Save("figures", cells, 7, 5);
 }
 
+/// The first clip that is named as an attack, or shows a blow.
+std::string AttackOf(const Animation& animation) {
+    const std::vector<std::string> names = animation.ClipNames();
+    const auto attack = std::ranges::find_if(names, [&](const std::string& name) {
+        return name.find("Attack") != name.npos ||
+               std::ranges::count(animation.Find(name)->tracks, "Blow", &Clip::Track::target);
+    });
+    return attack == names.end() ? animation.defaultClip : *attack;
+}
+
+/// Each monster at rest, wound up, and just after its blow has landed.
+void DrawMonsters(Gallery& gallery) {
+    constexpr int kCellPixels = 240;
+    Studio studio(gallery);
+    std::vector<Gallery::Cell> cells;
+    for (const std::string& name : Assets::List("templates/Monster")) {
+        if (name.find('/') != name.npos || !gallery.Wants("Monster/" + name)) continue;
+        Guarded([&] {
+            studio.Show(DescribeTemplate("Monster/" + name));
+            studio.Pose(studio.Clips()->defaultClip, 0);
+            cells.push_back({name, studio.FromGame(165, kCellPixels)});
+            const std::string attack = AttackOf(*studio.Clips());
+            const float strike = studio.Clips()->Has(attack) ? studio.Clips()->Find(attack)->strike : 0;
+            for (const float progress : {0.8f * strike, strike + 0.04f}) {
+                studio.Pose(attack, progress);
+                cells.push_back({fmt::format("{} {:.2f}", attack, progress), studio.FromGame(135, kCellPixels)});
+            }
+        });
+    }
+    gallery.Save("monsters", cells, 9, 5);
+}
+
 /// Only for the templates that are asked for.
 void DrawClips(Gallery& gallery) {
     constexpr int kCellPixels = 220;
@@ -174,6 +206,7 @@ void DrawClips(Gallery& gallery) {
 
 QL_GALLERY_SHEET(models, DrawModels);
 QL_GALLERY_SHEET(figures, DrawFigures);
+QL_GALLERY_SHEET(monsters, DrawMonsters);
 QL_GALLERY_SHEET(clips, DrawClips);
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace ql {
 namespace {
 
-/// Drifts about, and now and then rings the heroine with water balls.
+/// Keeps his place, and now and then rings the heroine with water balls.
 class DruidAction : public MonsterAction {
     void Monsterinit(Animation* animation, MonsterActor* pActor) override {
         using enum eAction;
