@@ -56,6 +56,8 @@ public:
     /// does.
     void SignIn();
 
+    /// Switches `drawEveryFrame`.
+    void SetDrawing(bool on) { options_.drawEveryFrame = on; }
     void Frame();
     void Wait(double seconds);
     /// False when `done` still doesn't hold after that long.

@@ -23,16 +23,6 @@ void Await(Driver& driver, const char* what, const std::function<bool()>& done) 
     if (!driver.WaitUntil(done)) throw std::runtime_error(fmt::format("waited in vain for {}", what));
 }
 
-void GoToLobby(Driver& driver) {
-    if (!Lobby::Instance()) driver.SignIn();
-    ServerInfo::Instance()->Agree = true;
-    // No earlier run is to be offered for resuming.
-    KXUtil::Save_InGameData(KXUtil::kNoRun);
-    if (PopupManager::Instance()->Owner().IsActive()) PopupManager::Instance()->Close_Popup();
-    if (!Lobby::Instance()) LoadScene(eScene::Outgame);
-    Await(driver, "the lobby", [] { return static_cast<bool>(Lobby::Instance()); });
-}
-
 void OpenChapter(ChapterStageData& progress, int chapter) {
     progress.BestChapter = std::max(progress.BestChapter, chapter);
     progress.SelectChapter = chapter;
@@ -53,6 +43,16 @@ void AwaitRoom(Driver& driver) {
 }
 
 }  // namespace
+
+void GoToLobby(Driver& driver) {
+    if (!Lobby::Instance()) driver.SignIn();
+    ServerInfo::Instance()->Agree = true;
+    // No earlier run is to be offered for resuming.
+    KXUtil::Save_InGameData(KXUtil::kNoRun);
+    if (PopupManager::Instance()->Owner().IsActive()) PopupManager::Instance()->Close_Popup();
+    if (!Lobby::Instance()) LoadScene(eScene::Outgame);
+    Await(driver, "the lobby", [] { return static_cast<bool>(Lobby::Instance()); });
+}
 
 void StartRun(Driver& driver, const RunStart& start) {
     GoToLobby(driver);

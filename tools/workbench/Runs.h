@@ -16,6 +16,8 @@ struct RunStart {
     std::vector<eSkill> skills;
 };
 
+/// From the title or from a run, which is given up.
+void GoToLobby(Driver& driver);
 /// Opens the chapter on the account, starts a run with the back end, and returns in the frame in which the heroine
 /// stands in that stage, still under the fading cover. Only the start room without skills begins with a choice.
 void StartRun(Driver& driver, const RunStart& start);

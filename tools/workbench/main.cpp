@@ -4,6 +4,7 @@
 #include "data/records/MyValue.h"
 #include "platform/core/Strings.h"
 #include "workbench/Autoplay.h"
+#include "workbench/Bench.h"
 #include "workbench/Drive.h"
 #include "workbench/Driver.h"
 #include "workbench/Runs.h"
@@ -28,6 +29,7 @@ public:
         AddDrive();
         AddAutoplay();
         AddGallery();
+        AddBench();
     }
 
     int Run(int argc, char** argv) {
@@ -84,12 +86,21 @@ private:
         gallery->callback([this] { errors_ = Gallery(folder_, options_, filters_).Draw(sheets_); });
     }
 
+    void AddBench() {
+        CLI::App* bench = command_.add_subcommand("bench", "Measure the game's speed and memory");
+        bench->add_option("--only", bench_.only, "Only these measures")->check(CLI::IsMember(BenchMeasures()));
+        bench->add_option("--fight", bench_.fights, "Stages to draw, such as 2-10, in place of the busiest");
+        bench->add_flag("--trace", bench_.trace, "Tell of each fight, page and run");
+        bench->callback([this] { errors_ = Bench(options_, bench_); });
+    }
+
     CLI::App command_{"Runs Quiverlight on a virtual clock. Fails when anything is logged as an error."};
     DriverOptions options_;
     std::filesystem::path folder_;
     std::vector<std::string> sheets_;
     std::vector<std::string> filters_;
     RunStart start_;
+    BenchOptions bench_;
     std::string gear_ = "starter";
     bool trace_ = false;
     int errors_ = 0;

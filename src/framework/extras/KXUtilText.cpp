@@ -42,7 +42,7 @@ std::string& KXString() {
 
 std::string GetThousandCommaText(int data) {
     std::string text = std::to_string(std::max(data, 0));
-    for (int place = std::ssize(text) - 3; place > 0; place -= 3) text.insert(place, ",");
+    for (int place = std::ssize(text) - 3; place > 0; place -= 3) text.insert(place, 1, ',');
     return text;
 }
 
