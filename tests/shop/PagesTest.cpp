@@ -6,8 +6,6 @@
 #include "lobby/equipment/ItemCombineManager.h"
 #include "lobby/equipment/Lobby_EquipMent.h"
 #include "lobby/items/ItemCard.h"
-#include "platform/ui/layout/ScrollView.h"
-#include "platform/ui/widgets/Root.h"
 
 namespace ql {
 
@@ -22,29 +20,8 @@ void PagesTest::TurnTo(const std::string& page) {
     driver.Wait(kSettle);
 }
 
-Vec2 PagesTest::PixelOf(const Object& object) const {
-    const Vec2 units = object.GetInParents<Root>()->Owner().PointToLocal(object.Position());
-    return Vec2(driver.Options().size) / 2.0f + Vec2(units.x, -units.y) * Root::PixelsPerUnit();
-}
-
 void PagesTest::ScrollAndTap(Ref<Object> target) {
-    const Ref<ScrollView> list = target->GetInParents<ScrollView>();
-    const Vec2 middle = PixelOf(list->Owner());
-    const float reach = list->Owner().Get<Widget>()->Height() * Root::PixelsPerUnit() * 0.45f;
-    const auto overshoot = [&] { return PixelOf(*target).y - middle.y; };
-    for (int drags = 0; std::abs(overshoot()) > reach; ++drags) {
-        ASSERT_LT(drags, 40) << target->Path() << " can't be scrolled into view";
-        const Vec2 half(0, glm::clamp(overshoot() / 2, -reach, reach));
-        driver.Press(middle + half);
-        driver.Frame();
-        driver.MoveTo(middle - half);
-        // A finger that rests before it lifts leaves the list where it is.
-        driver.Wait(0.3);
-        driver.Release();
-        driver.Frame();
-        driver.WaitUntil([list] { return !list->IsMoving(); });
-    }
-    driver.TapAt(PixelOf(*target));
+    driver.TapAt(driver.ScrollTo(*target));
     driver.Wait(kSettle);
 }
 

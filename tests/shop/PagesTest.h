@@ -35,9 +35,6 @@ protected:
     static int Gems() { return User().Get_Money(eCurrencyType::GE); }
     static int Gold() { return User().Get_Money(eCurrencyType::GO); }
     static void Refuse(const std::string& function) { AnswerWith(function, R"({"error": "-1", "res": "-1"})"); }
-
-private:
-    Vec2 PixelOf(const Object& object) const;
 };
 
 }  // namespace ql

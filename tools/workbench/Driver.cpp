@@ -12,9 +12,12 @@
 #include "platform/device/Window.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/layout/ScrollView.h"
 #include "platform/ui/text/Markup.h"
 #include "platform/ui/widgets/Label.h"
+#include "platform/ui/widgets/Root.h"
 #include "server/eScene.h"
+#include "workbench/Recorder.h"
 
 namespace ql {
 namespace {
@@ -56,8 +59,11 @@ Driver::~Driver() {
 void Driver::Start() {
     app_.emplace(clock_, AppOptions{.profile = options_.profile, .seed = options_.seed + starts_++});
     Log::AddListener(Bind(this, &Driver::OnLog));
-    Device::Current() = {
-        .screenSize = options_.size, .language = options_.language, .OpenUrl = Bind(this, &Driver::OnOpenUrl)};
+    Device::Current() = {.screenSize = options_.size,
+                         .unsafeTop = options_.notch,
+                         .language = options_.language,
+                         .OpenUrl = Bind(this, &Driver::OnOpenUrl)};
+    if (!options_.recording.empty()) recorder_ = std::make_unique<Recorder>(std::exchange(options_.recording, {}));
     LocalServices::Install();
     if (const auto kind = std::exchange(options_.account, std::nullopt)) {
         LocalServices::Current().backEnd.EditAccount([&kind](Account& account) { Furnish(account, *kind); });
@@ -66,6 +72,7 @@ void Driver::Start() {
 }
 
 void Driver::Stop() {
+    recorder_.reset();
     app_.reset();
 }
 
@@ -87,6 +94,7 @@ void Driver::Frame() {
     if (options_.drawEveryFrame) Screen().BeginFrame();
     app_->Frame(options_.drawEveryFrame);
     if (options_.drawEveryFrame) Screen().Finish();
+    if (recorder_) recorder_->Take(kFrameSeconds);
 }
 
 void Driver::Wait(double seconds) {
@@ -136,6 +144,32 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     }
     Release();
     Frame();
+}
+
+Vec2 Driver::PointOf(const Object& widget) const {
+    const Vec2 units = widget.GetInParents<Root>()->Owner().PointToLocal(widget.Position());
+    return Vec2(options_.size) / 2.0f + Vec2(units.x, -units.y) * Root::PixelsPerUnit();
+}
+
+Vec2 Driver::ScrollTo(const Object& target) {
+    constexpr int kMostDrags = 40;
+    const Ref<ScrollView> list = target.GetInParents<ScrollView>();
+    const Vec2 middle = PointOf(list->Owner());
+    const float reach = list->Owner().Get<Widget>()->Height() * Root::PixelsPerUnit() * 0.45f;
+    const auto overshoot = [&] { return PointOf(target).y - middle.y; };
+    for (int drags = 0; std::abs(overshoot()) > reach; ++drags) {
+        if (drags == kMostDrags) throw std::runtime_error(target.Path() + " can't be scrolled into view");
+        const Vec2 half(0, glm::clamp(overshoot() / 2, -reach, reach));
+        Press(middle + half);
+        Frame();
+        MoveTo(middle - half);
+        // A finger that rests before it lifts leaves the list where it is.
+        Wait(0.3);
+        Release();
+        Frame();
+        WaitUntil([list] { return !list->IsMoving(); });
+    }
+    return PointOf(target);
 }
 
 void Driver::Back() {

@@ -15,6 +15,8 @@
 
 namespace ql {
 
+class Object;
+class Recorder;
 class Window;
 
 struct DriverOptions {
@@ -22,6 +24,8 @@ struct DriverOptions {
     std::filesystem::path profile;
     uint64_t seed = 1;
     glm::ivec2 size{540, 960};
+    /// Pixels that a notch takes from the top of the screen.
+    float notch = 0;
     /// The system's language.
     std::string language = "English";
     /// Off, the platform runs with an empty scene, for the caller to fill.
@@ -30,6 +34,8 @@ struct DriverOptions {
     bool drawEveryFrame = false;
     /// What the account is made into before the first start; none leaves it as it is.
     std::optional<AccountKind> account;
+    /// A WAV file for all that is heard until the first restart; none runs silent.
+    std::filesystem::path recording;
 };
 
 struct ButtonOnScreen {
@@ -75,6 +81,8 @@ public:
     void Tap(const std::string& name);
     bool CanTap(const std::string& name) const { return FindButton(name).has_value(); }
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// Drags the list that holds the widget until that is well inside it, and gives its point; throws when it can't.
+    Vec2 ScrollTo(const Object& target);
     void Back();
     void Type(const std::string& text);
     void SetBackground(bool inBackground) { app_->SetBackground(inBackground); }
@@ -107,6 +115,7 @@ private:
     void Start();
     void Stop();
     Vec2 ToDevice(Vec2 point) const { return {point.x, options_.size.y - point.y}; }
+    Vec2 PointOf(const Object& widget) const;
     void OnLog(LogLevel level, const std::string& message);
     void OnOpenUrl(const std::string& url) { openedUrls_.push_back(url); }
 
@@ -119,6 +128,7 @@ private:
     int starts_ = 0;
     std::unique_ptr<Window> window_;
     std::optional<App> app_;
+    std::unique_ptr<Recorder> recorder_;
 };
 
 }  // namespace ql

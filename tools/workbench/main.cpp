@@ -21,6 +21,8 @@ public:
         command_.add_option("--profile", options_.profile, "The player's files (default: a fresh temporary folder)");
         command_.add_option("--seed", options_.seed, "Seed of every random draw");
         command_.add_option("--language", options_.language, "Korean, English, Japanese or ChineseTraditional");
+        command_.add_option("--notch", options_.notch, "Pixels that a notch takes from the top of the screen");
+        command_.add_option("--record", options_.recording, "Write the sound of drive or autoplay to this WAV file");
         command_.add_option_function<std::string>(
             "--size", [this](const std::string& size) { SetSize(size); }, "The screen, as WxH");
         command_.add_option_function<std::string>(

@@ -9,6 +9,8 @@ QL_COMPONENT(Speaker);
 
 void ReadValue(const Node& node, SoundClip& clip) {
     clip.name = node.Text();
+    if (!clip.name.empty() && !Mixer::Current().Library().Has(clip.name))
+        node.Fail("there is no sound \"" + clip.name + '"');
 }
 
 void Audio::Play(const SoundClip& clip, float volume) {

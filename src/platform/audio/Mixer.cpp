@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/core/Assets.h"
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 
@@ -9,8 +10,12 @@ Mixer& Mixer::Current() {
     return Global<Mixer>();
 }
 
+std::string Mixer::TuneFile(const std::string& name) {
+    return "music/" + name + ".mid";
+}
+
 void Mixer::PlayEffect(const std::string& name, float volume) {
-    if (!library_.Has(name)) return Log::Warning("there is no sound \"{}\"", name);
+    if (!library_.Has(name)) return Log::Error("there is no sound \"{}\"", name);
     if (output_ && effectsOn_) output_->PlayEffect(library_.Get(name), volume);
 }
 
@@ -20,6 +25,7 @@ void Mixer::SetEffectsOn(bool on) {
 }
 
 void Mixer::PlayTune(const std::string& name, float volume) {
+    if (!name.empty() && !Assets::Exists(TuneFile(name))) return Log::Error("there is no tune \"{}\"", name);
     if (std::exchange(tune_, name) != name && output_) output_->PlayTune(name, volume);
 }
 

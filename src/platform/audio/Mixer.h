@@ -21,6 +21,8 @@ public:
     };
 
     static Mixer& Current();
+    /// Where among the assets the build leaves a tune.
+    static std::string TuneFile(const std::string& name);
 
     void SetOutput(std::unique_ptr<Output> output) { output_ = std::move(output); }
     SoundLibrary& Library() { return library_; }

@@ -54,7 +54,7 @@ void SoundCard::StopEffects() {
 void SoundCard::PlayTune(const std::string& name, float volume) {
     Mix_FreeMusic(std::exchange(tune_, nullptr));
     if (name.empty()) return;
-    tune_ = Mix_LoadMUS(Assets::Locate("music/" + name + ".mid").c_str());
+    tune_ = Mix_LoadMUS(Assets::Locate(Mixer::TuneFile(name)).c_str());
     Mix_VolumeMusic(volume * MIX_MAX_VOLUME);
     if (!tune_ || Mix_PlayMusic(tune_, kForever) != 0) Log::Warning("cannot play {}: {}", name, SDL_GetError());
 }

@@ -70,7 +70,7 @@ const std::string& Localization::Find(const std::string& key) {
     State& state = Global<State>();
     if (const auto entry = Texts().find(key); entry != Texts().end()) return entry->second.texts[state.column];
     const auto [standIn, isNew] = state.standIns.try_emplace(key, key);
-    if (isNew && !key.empty()) Log::Warning("There is no text for the key \"{}\"", key);
+    if (isNew && !key.empty()) Log::Error("There is no text for the key \"{}\"", key);
     return standIn->second;
 }
 

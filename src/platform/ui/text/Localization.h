@@ -20,7 +20,7 @@ const std::string& Language();
 /// Any name is kept; one that is not among `kLanguages` shows English. Labels with a key follow at once.
 void SetLanguage(std::string language);
 bool Has(const std::string& key);
-/// A missing key is logged as a warning, and stands for itself.
+/// A missing key is logged as an error, and stands for itself.
 const std::string& Find(const std::string& key);
 /// Replaces {0}, {1} and so on. Other braces stay as they are.
 std::string Fill(std::string_view pattern, std::span<const std::string> values);
