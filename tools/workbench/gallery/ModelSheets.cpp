@@ -113,7 +113,8 @@ Node DescribeModel(const std::string& path) {
 
 Node DescribeTemplate(const std::string& path) {
     const bool isHeroine = path.starts_with("PC/") || path.starts_with("Heroine/");
-    return Node::Parse(fmt::format("{{use: {}, scale: {}}}", path, isHeroine ? fmt::format("{}", kHeroineScale) : "~"));
+    return Node::Parse(
+        fmt::format("{{use: {}, scale: {}, turn: 0}}", path, isHeroine ? fmt::format("{}", kHeroineScale) : "~"));
 }
 
 /// Shows each wanted template that has a model; without a filter, the actors and the fixtures of rooms.
