@@ -59,8 +59,10 @@ Vec2 Footwork::Errand(std::optional<Vec2> exit) {
     std::optional<Vec2> stop;
     if (exit) {
         const auto isNear = [&](Vec2 place) { return glm::distance(place, *exit) < 0.6f; };
+        const float distance = glm::distance(heroine_, *exit);
         // From right under the portal, any step enters it.
-        if (isNear(heroine_)) return glm::distance(heroine_, *exit) < 0.1f ? Vec2(0, 1) : Normalized(*exit - heroine_);
+        if (distance < 0.1f) return {0, 1};
+        if (distance < 1) return Normalized(*exit - heroine_);
         stop = paths_.NextStop(heroine_, isNear, {});
     } else if (sight_.monsters.empty() || CanShootFrom(heroine_)) {
         return {};

@@ -19,7 +19,10 @@ namespace {
 
 /// How far up or down the room the screen shows.
 constexpr float kViewDepth = 10.5f;
-constexpr size_t kGlancesToReact = 2;
+constexpr size_t kGlancesToReact = 3;
+/// How often its eyes stray to the target, and for how many glances.
+constexpr float kLapseChance = 0.08f;
+constexpr int kLapseGlances = 7;
 constexpr float kLongestGlance = 0.15f;
 /// How far off its idea of a speed may be, as a share of it.
 constexpr float kMisjudgement = 0.15f;
@@ -91,6 +94,11 @@ void Sight::TakeIn() {
     if (glances_.size() <= kGlancesToReact) return;
     hazards = std::move(glances_.front());
     glances_.pop_front();
+    if (errors_.Unit() < kLapseChance) lapseLeft_ = kLapseGlances;
+    if (lapseLeft_ > 0) {
+        --lapseLeft_;
+        std::erase_if(hazards, [](const Hazard& hazard) { return hazard.weight >= 1; });
+    }
     for (Hazard& hazard : hazards) {
         const auto error = [this] { return errors_.Between(-kMisjudgement, kMisjudgement); };
         hazard.velocity += Vec2{error(), error()} * glm::length(hazard.velocity);

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Object.h"
 
 namespace ql {
@@ -27,8 +28,8 @@ struct Hazard {
 };
 
 /// What a player sees of a fight at a glance: where things are and how big, never what they are about to do. Speeds
-/// come from comparing one glance with the one before. Like a player it needs a moment to take danger in, and judges
-/// it by eye.
+/// come from comparing one glance with the one before. Like a player it needs a moment to take danger in, judges
+/// it by eye, and now and then overlooks it.
 class Sight {
 public:
     void Look(Vec2 heroine);
@@ -48,7 +49,8 @@ private:
 
     /// The hazards of the last glances, oldest first.
     std::deque<std::vector<Hazard>> glances_;
-    Random errors_;
+    Random errors_{static_cast<uint64_t>(Time::StepCount())};
+    int lapseLeft_ = 0;
     Vec2 heroine_;
     double lookedAt_ = 0;
     float elapsed_ = 0;
