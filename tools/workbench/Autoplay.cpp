@@ -24,28 +24,31 @@ constexpr double kLongestStage = 420;
 struct Kit {
     eGrade grade;
     int itemLevel;
-    /// How many slots are filled.
-    size_t slots;
-    int passiveLevel;
-    int enchantLevel;
+    /// From `b001_HP` on. An account has at most as many of these as it has levels.
+    std::array<int, 9> passiveLevels;
+    bool enchanted = false;
 };
 
 constexpr std::array kOutfit{a01_Weapon, b01_Armor, c02_Helmet, d01_Amulet, e02_Ring, e04_Ring};
+/// What the drops and rewards of about 6, 16, 26, 40 and 60 runs pay for.
 constexpr std::array<Kit, 5> kFairByChapter{{
-    {a01_Normal, 8, 3, 1, 0},
-    {a02_Rare, 16, 5, 3, 0},
-    {a03_Unique, 24, 6, 5, 1},
-    {a04_Epic, 32, 6, 7, 1},
-    {a04_Epic, 40, 6, 11, 2},
+    {a01_Normal, 5, {1, 1, 1, 1, 0, 1, 1, 1, 0}},
+    {a02_Rare, 9, {2, 2, 2, 2, 2, 2, 2, 2, 2}},
+    {a02_Rare, 12, {3, 3, 3, 3, 3, 3, 3, 3, 3}},
+    {a03_Unique, 16, {4, 4, 4, 4, 4, 4, 4, 4, 4}},
+    {a03_Unique, 21, {6, 6, 6, 6, 6, 6, 6, 6, 6}},
 }};
-constexpr Kit kBest{a06_Legend, MyValue::MaxItemLevel, 6, 99, 99};
+constexpr Kit kBest{a06_Legend, MyValue::MaxItemLevel, {20, 20, 20, 0, 0, 0, 10, 10, 0}, true};
 
 void Outfit(Account& account, const Kit& kit) {
-    for (size_t slot = 0; slot < kit.slots; ++slot) account.AddItem(kOutfit.at(slot), kit.grade, kit.itemLevel);
+    for (const eEquipType type : kOutfit) account.AddItem(type, kit.grade, kit.itemLevel);
     std::vector<SkillData> skills;
     ReadTable({.name = "skill", .json = Assets::Read("tables/skill.json")}, skills);
     for (const SkillData& skill : skills) {
-        account.skillLevels[skill.SkillID] = std::min(skill.Passive ? kit.passiveLevel : kit.enchantLevel, skill.MaxLv);
+        const int passive = static_cast<int>(skill.SkillID) - static_cast<int>(eSkill::b001_HP);
+        account.skillLevels[skill.SkillID] = skill.Passive   ? kit.passiveLevels.at(passive)
+                                             : kit.enchanted ? skill.MaxLv
+                                                             : 0;
     }
 }
 
@@ -72,8 +75,8 @@ void SignInWith(Driver& driver, Gear gear, int chapter) {
 
     Table_Equip& items = *Table_Equip::Instance();
     const std::vector<ItemRef> owned = items.Get_AllInventoryItemList();
-    for (size_t slot = 0; slot < kit.slots; ++slot)
-        items.UnEquipAndEquip(*owned.at(owned.size() - kit.slots + slot), kSlots[slot]);
+    for (size_t slot = 0; slot < kOutfit.size(); ++slot)
+        items.UnEquipAndEquip(*owned.at(owned.size() - kOutfit.size() + slot), kSlots[slot]);
 }
 
 RunReport Autoplay(Driver& driver, bool trace) {
