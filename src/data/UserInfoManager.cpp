@@ -123,6 +123,10 @@ int UserInfoManager::Get_UserNextExp() const {
     return m_UserInfoServerData.NextExp - Table_UserLevel::Instance()->Get_PreviousNeedExp(m_UserInfoServerData.Level);
 }
 
+float UserInfoManager::ShareOfLevel() const {
+    return Clamp01(static_cast<float>(Get_UserExp()) / std::max(Get_UserNextExp(), 1));
+}
+
 void UserInfoManager::Init_Skill() {
     dic_SkillData.clear();
     Table_Skill::Instance()->Init_Level();

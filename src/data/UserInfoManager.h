@@ -45,6 +45,8 @@ public:
     /// Experience within the present level, and that level's whole span.
     int Get_UserExp() const;
     int Get_UserNextExp() const;
+    /// How full the level's bar is.
+    float ShareOfLevel() const;
 
     void Init_Skill();
     /// Takes a skill, or a further level of it, with whatever it does to the heroine at once.

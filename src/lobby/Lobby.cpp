@@ -12,8 +12,8 @@
 #include "framework/screens/BackKeyManager.h"
 #include "framework/screens/FadeInOut.h"
 #include "framework/screens/PopupManager.h"
+#include "framework/screens/ScreenAspect.h"
 #include "lobby/LobbyMenuBase.h"
-#include "lobby/ScreenAspect.h"
 #include "lobby/equipment/Lobby_EquipMent.h"
 #include "lobby/heroines/SelectPlayerMgr.h"
 #include "lobby/top/TopUI.h"
@@ -25,7 +25,6 @@
 #include "platform/ui/layout/CenterOnClick.h"
 #include "platform/ui/text/Localization.h"
 #include "platform/ui/widgets/Label.h"
-#include "platform/ui/widgets/Root.h"
 #include "server/Reply.h"
 #include "server/ServerInfo.h"
 #include "server/eScene.h"
@@ -114,9 +113,7 @@ void Lobby::OnStart() {
 }
 
 void Lobby::ShiftBelowNotch() {
-    const Device& device = Device::Current();
-    const float unsafeShare = (device.screenSize.y - device.SafeArea().Size().y) / device.screenSize.y;
-    const float shift = PaddedAspectFactor() * Root::kDesignHeight * unsafeShare;
+    const float shift = UnsafeHeight();
     for (const Ref<Object> object : {Ref(m_TopUI->Owner()), scroller_, go_TopLeftMenu, go_TopRightMenu}) {
         const bool ridesOnScroller = object->Parent()->IsWithin(*scroller_);
         const Vec3 at = object->LocalPosition();

@@ -19,8 +19,4 @@ void LobbyPopup::Hide() {
     Owner().SetActive(false);
 }
 
-void DestroyCards(const Component& grid) {
-    for (const Ref<Object> card : grid.Owner().Children()) card->Destroy();
-}
-
 }  // namespace ql

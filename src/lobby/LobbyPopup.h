@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/KXUtil.h"
+#include "framework/screens/Clones.h"
 #include "platform/scene/Component.h"
 
 namespace ql {
@@ -16,22 +16,5 @@ protected:
 private:
     Action onBack_;
 };
-
-/// What stands behind the `Instance` of a popup that is cloned on first use and goes with its scene.
-template <class T>
-Ref<T> SceneClone(Ref<T>& instance, const char* path, Ref<Object> parent = nullptr, Vec3 position = {}) {
-    if (!instance) instance = KXUtil::Get_Clone<T>(std::string(path), parent, position);
-    return instance;
-}
-
-/// The card at `index` of a list that keeps its cards, cloned from `original` when the list is one short.
-template <class Card>
-Ref<Card> CardAt(const Component& grid, int index, const Object& original) {
-    Object& list = grid.Owner();
-    return index < list.ChildCount() ? list.Child(index)->Get<Card>() : KXUtil::Get_Clone<Card>(original, list);
-}
-
-/// Empties a list at the end of the frame.
-void DestroyCards(const Component& grid);
 
 }  // namespace ql

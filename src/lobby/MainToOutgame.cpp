@@ -1,6 +1,7 @@
 #include "lobby/MainToOutgame.h"
 
 #include "framework/KXUtil.h"
+#include "framework/screens/DontTouch.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Members.h"
 
@@ -10,6 +11,8 @@ QL_COMPONENT(MainToOutgame);
 
 void MainToOutgame::OnCreated() {
     Time::SetScale(1);
+    // Whatever raised the blocker has gone with its scene.
+    DontTouch::Instance()->Set(false);
     KXUtil::Get_Clone("UI/Prefab/Lobby");
 }
 

@@ -265,26 +265,28 @@ void ServerInfo::BuyPC(int pcid, Action success) {
 }
 
 void ServerInfo::Update_InAppItem(int /*gem*/, Vec3 startpos, int iCount) {
-    Send(
-        {.function = "Update_InAppItem",
-         .noResult = NoResult::Throw,
-         .codeRequired = false,
-         .onSuccess = Delivering([=](const Reply& reply) { FlyInMoney(reply, startpos, eCurrencyType::GE, iCount); })});
+    const auto onSuccess = [=](const Reply& reply) { FlyInMoney(reply, startpos, eCurrencyType::GE, iCount); };
+    Send({.function = "Update_InAppItem",
+          .noResult = NoResult::Throw,
+          .codeRequired = false,
+          .onSuccess = Delivering(onSuccess)});
 }
 
 void ServerInfo::Update_PKItem(Action ref) {
-    Send({.function = "Update_PKItem", .codeRequired = false, .onSuccess = Delivering([ref](const Reply& reply) {
-                                                                  TakePackage(reply);
-                                                                  ref();
-                                                              })});
+    const auto onSuccess = [ref](const Reply& reply) {
+        TakePackage(reply);
+        ref();
+    };
+    Send({.function = "Update_PKItem", .codeRequired = false, .onSuccess = Delivering(onSuccess)});
 }
 
 void ServerInfo::Update_ARItem(Action act) {
-    Send({.function = "Update_ARItem", .onSuccess = Delivering([act](const Reply& reply) {
-                                           UserInfoManager::Instance()->ADRemoverType = reply.Read<std::uint8_t>("AR");
-                                           UserInfoManager::Instance()->ADRemoverBuyTime = reply.Date("ARTime");
-                                           act();
-                                       })});
+    const auto onSuccess = [act](const Reply& reply) {
+        UserInfoManager::Instance()->ADRemoverType = reply.Read<std::uint8_t>("AR");
+        UserInfoManager::Instance()->ADRemoverBuyTime = reply.Date("ARTime");
+        act();
+    };
+    Send({.function = "Update_ARItem", .onSuccess = Delivering(onSuccess)});
 }
 
 // Equipment

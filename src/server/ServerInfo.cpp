@@ -231,6 +231,20 @@ void ServerInfo::Update_EnergyRechargeInfo(Action act) {
     Server().ReadInventory(onInventory, FatalFailure("재화 갱신 실패"));
 }
 
+void ServerInfo::ReloadAccount(Action act) {
+    const auto onInventory = [act](const Inventory& inventory) {
+        SetBusy(false);
+        ApplyCurrencies(inventory, /*refreshTopBar=*/true);
+        ApplyItems(inventory);
+        act();
+    };
+    Send({.function = "GetUserReadOnlyData", .codeRequired = false, .onSuccess = [onInventory](const Reply& data) {
+              ApplyUserData(data);
+              SetBusy(true);
+              Server().ReadInventory(onInventory, {});
+          }});
+}
+
 void ServerInfo::Get_Leaderboard(int chapter, Callback<const LeaderboardPage&> act) {
     const auto onPage = [act](const LeaderboardPage& page) {
         SetBusy(false);

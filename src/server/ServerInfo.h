@@ -55,6 +55,8 @@ public:
     /// Takes the currencies without refreshing the top bar.
     void Refresh_Currency(const Json& functionResult);
     void Update_EnergyRechargeInfo(Action act);
+    /// Reads the whole account again, for when it is unknown what a call has done to it.
+    void ReloadAccount(Action act);
     void Get_Leaderboard(int chapter, Callback<const LeaderboardPage&> act);
 
     // Server functions (ServerFunctions.cpp)

@@ -7,6 +7,7 @@
 #include "framework/AesOperation.h"
 #include "framework/KXUtil.h"
 #include "framework/OptionManager.h"
+#include "framework/screens/DontTouch.h"
 #include "framework/screens/FadeInOut.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
@@ -43,6 +44,8 @@ void MainToIngame::Describe(Members& members) {
 
 void MainToIngame::OnCreated() {
     instance_ = this;
+    // A late answer can start the run while a page of the lobby has the blocker up.
+    DontTouch::Instance()->Set(false);
     ChooseStage();
     Templates::Clone("UI/InGamePrefab/InGameUIMgr");
     PlaceHeroine();

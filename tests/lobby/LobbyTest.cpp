@@ -4,6 +4,7 @@
 
 #include "data/RunSave.h"
 #include "data/tables/Table_Shop.h"
+#include "lobby/chapters/Lobby_Stage.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
 #include "server/eScene.h"
@@ -105,6 +106,20 @@ TEST_F(ResumeTest, TheBackKeyPutsTheOfferOffAndDecliningEndsIt) {
     Press("PopupManager/Body/Close");
     EXPECT_EQ(KXUtil::Get_InGameData_Stage(), KXUtil::kNoRun);
     EXPECT_EQ(OpenScreens(), 1);
+}
+
+TEST_F(ResumeTest, ChoosingAnotherChapterEndsTheRunThatWasPutOff) {
+    Edit([](Account& account) { account.progress.BestChapter = 3; });
+    User().ChapterStageInfo.BestChapter = 3;
+    Back();
+    Back();
+    Lobby_Stage::Instance()->OnClick_CenterStage();
+    driver.Wait(1);
+    driver.Drag({450, 480}, {90, 480}, 0.3);
+    driver.Wait(1);
+    Press("Select");
+    ASSERT_NE(SelectedChapter(), 1);
+    EXPECT_EQ(KXUtil::Get_InGameData_Stage(), KXUtil::kNoRun);
 }
 
 TEST_F(LobbyTest, SkillBadgesFollowGoldLevelAndChapter) {

@@ -117,11 +117,11 @@ TEST_F(RunTest, TheLuckiestHonestRunOfEachChapterIsPaid) {
     EXPECT_EQ(Held().progress.BestStage, 50) << "the last chapter's last reward must be claimable";
 }
 
-TEST_F(RunTest, ExperienceFromALostReportDoesNotSpoilTheNext) {
+TEST_F(RunTest, AbandonedRunsDoNotRaiseTheExperienceLimit) {
     Start();
     Start();
-    EXPECT_EQ(End({{"Data", {{"Exp", "80"}, {"BestStage", "40"}}}}).value("Exp", 0), 80);
-    EXPECT_EQ(Held().progress.BestStage, 40);
+    End({{"Data", {{"Exp", "80"}}}});
+    EXPECT_EQ(Held().exp, 0);
 }
 
 TEST_F(RunTest, TheLeaderboardHoldsTheFastestClearOnly) {

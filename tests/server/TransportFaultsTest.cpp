@@ -86,6 +86,38 @@ TEST_F(TransportFaultsTest, AMalformedReplyEndsInAMessageAndChangesNothing) {
     ExpectInStep();
 }
 
+// The result screen deals with a report that stays unanswered, and terms that weren't recorded are shown again.
+TEST_F(TransportFaultsTest, TheTwoCallsThatNobodyWaitsForBlockNothing) {
+    const struct {
+        Fault fault;
+        bool reachesServer;
+        int callbacks;
+        bool isFatal;
+    } cases[] = {{{.kind = LoseRequest}, false, 0, false},
+                 {{.kind = Refuse}, false, 0, false},
+                 {{.kind = LoseReply}, true, 0, false},
+                 {{.kind = Delay, .seconds = 12}, true, 1, false},
+                 {{.kind = Garble, .reply = "<html>"}, false, 0, true},
+                 {{.kind = Garble}, false, 0, true}};
+    for (const auto& [fault, reachesServer, expectedCallbacks, isFatal] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault.kind));
+        Edit([](Account& account) { account.agreed = false, account.run.open = true; });
+        callbacks = 0;
+        for (const char* function : {"EndGame", "Agree"}) Arrange(function, fault);
+        Server().Send_Agree();
+        Server().EndGame({}, false, [this](int) { ++callbacks; });
+        EXPECT_FALSE(IsBusy());
+        driver.Wait(13);
+
+        EXPECT_EQ(callbacks, expectedCallbacks);
+        EXPECT_EQ(Held().agreed, reachesServer);
+        EXPECT_EQ(Held().run.open, !reachesServer);
+        EXPECT_EQ(TakeErrors().size(), isFatal ? 1u : 0u);
+        if (isFatal) ExpectMessage("Unknown error!!");
+        EXPECT_THAT(driver.Texts(), testing::IsEmpty());
+    }
+}
+
 TEST_F(TransportFaultsTest, TheBlockerIsLiftedAtOnceWhenTheServiceReportsAFailure) {
     for (const Operation& operation : Operations()) {
         if (!operation.blocks) continue;

@@ -90,6 +90,17 @@ TEST_F(HudTest, APauseOnTheWayIntoARoomIsNotLeftUnderTheCover) {
     EXPECT_FALSE(FadeInOut::Instance()->Owner().IsActive());
 }
 
+TEST_F(HudTest, AChoiceThatOpensUnderThePauseKeepsTheStickHidden) {
+    StartRun(driver, {.stage = 10});
+    driver.Back();
+    Heroine().LV = 11;
+    for (const auto& [id, monster] : MonsterList(Room().list_monster)) Room().DieMonster(id);
+    driver.Wait(kSettle);
+    Press("Resume");
+    EXPECT_TRUE(driver.CanTap("Start"));
+    EXPECT_FALSE(Hud().IsJoystickShown());
+}
+
 TEST_F(HudTest, SheDoesNotRunOnAfterAPauseInMidStride) {
     driver.Press({270, 700});
     driver.MoveTo({330, 700});

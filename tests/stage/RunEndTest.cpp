@@ -111,6 +111,29 @@ TEST_F(RunEndTest, ALostReportCanBeSentAgainAndPaysOnce) {
     ExpectInStep();
 }
 
+TEST_F(RunEndTest, LeavingWithoutAnAcceptedReportTakesTheServersProgress) {
+    using enum Fault::Kind;
+    const struct {
+        Fault fault;
+        const char* wayOut;
+        int bestChapter;
+    } cases[] = {{{.kind = LoseRequest}, "GiveUp", 2},
+                 {{.kind = Garble, .reply = R"({"error": "-1"})"}, "Ready", 2},
+                 {{.kind = LoseReply}, "GiveUp", 3}};
+    for (const auto& [fault, wayOut, bestChapter] : cases) {
+        StartRun(driver, {.chapter = 2, .stage = 50});
+        Arrange("EndGame", fault);
+        ClearRoom();
+        driver.Wait(15);
+        while (!driver.CanTap(wayOut) && driver.CanTap("OK")) Press("OK");
+        Press(wayOut);
+        ASSERT_EQ(Scenes::Current(), "Outgame");
+        EXPECT_EQ(User().ChapterStageInfo.BestChapter, bestChapter);
+        EXPECT_EQ(SelectedChapter(), Held().progress.SelectChapter);
+        ExpectInStep();
+    }
+}
+
 TEST_F(RunEndTest, TheFirstClearOpensTheNextChapterAndAsksForAReviewOnce) {
     StartRun(driver, {.stage = 50});
     const int gold = Held().gold;

@@ -65,21 +65,27 @@ void StartRun(Driver& driver, const RunStart& start) {
     AwaitRoom(driver);
 }
 
+void StrikeMonsters() {
+    for (const auto& [id, monster] : MonsterList(MonsterInfo::Instance()->list_monster)) {
+        if (monster->m_MonsterData.HP > 0) monster->SetDamege({.iDamege = kDeadlyBlow});
+    }
+}
+
+void StrikeHeroine() {
+    RoomHeroine()->SetDamege({.iDamege = kDeadlyBlow});
+}
+
 void SlayMonsters(Driver& driver) {
     Await(driver, "the monsters to die", [] {
-        const MonsterList monsters = MonsterInfo::Instance()->list_monster;
-        for (const auto& [id, monster] : monsters) {
-            if (monster->m_MonsterData.HP > 0) monster->SetDamege({.iDamege = kDeadlyBlow});
-        }
-        return monsters.empty();
+        StrikeMonsters();
+        return RoomHeadcount() == 0;
     });
 }
 
 void FellHeroine(Driver& driver) {
     Await(driver, "the heroine to fall", [] {
-        PCActor& heroine = *MonsterInfo::Instance()->pPCActor;
-        heroine.SetDamege({.iDamege = kDeadlyBlow});
-        return heroine.IsDown();
+        StrikeHeroine();
+        return RoomHeroine()->IsDown();
     });
 }
 

@@ -22,6 +22,9 @@ void GoToLobby(Driver& driver);
 /// stands in that stage, still under the fading cover. Only the start room without skills begins with a choice.
 void StartRun(Driver& driver, const RunStart& start);
 
+/// One deadly blow to each monster, or to the heroine, which a shield may stop.
+void StrikeMonsters();
+void StrikeHeroine();
 /// Deals deadly blows until the room is clear.
 void SlayMonsters(Driver& driver);
 /// Deals deadly blows until the heroine is down.

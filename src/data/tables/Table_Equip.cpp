@@ -15,6 +15,7 @@
 #include "platform/scene/Members.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/text/Localization.h"
+#include "server/Reply.h"
 
 namespace ql {
 namespace {
@@ -104,14 +105,11 @@ void Table_Equip::UnEquipAndEquip(const EquipData& _equipdata, Slot _rootequipty
 }
 
 void Table_Equip::Add_Item(eBoxBuyType _type, const nlohmann::ordered_json& _json, Slot _equip) {
-    const auto text = [&_json](const char* key) {
-        const auto& value = _json.at(key);
-        return value.is_string() ? value.get<std::string>() : value.dump();
-    };
-    const auto seq = Parse<int64_t>(text("Seq"));
+    const Reply fields(_json);
+    const auto seq = fields.Read<int64_t>("Seq");
     if (_equip != Slot::None) Save_IsEquip(_equip, seq);
-    const ItemRef item = Add_Item(seq, KXUtil::StringToEnum<eEquipType>(text("EquipType")),
-                                  KXUtil::StringToEnum<eGrade>(text("Grade")), Parse<uint8_t>(text("Level")));
+    const ItemRef item = Add_Item(seq, fields.Name<eEquipType>("EquipType"), fields.Name<eGrade>("Grade"),
+                                  fields.Read<uint8_t>("Level"));
     if (_type != eBoxBuyType::None) return BoxItem::Instance()->Set(_type, *item);
 
     EquipData before = ObjectCopy::DeepClone(item.get());

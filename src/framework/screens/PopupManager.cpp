@@ -11,8 +11,6 @@
 namespace ql {
 namespace {
 
-constexpr float kClosingSeconds = 0.3f;
-
 void SwitchTweens(Object& popup, std::string_view stopped, std::string_view started) {
     for (const Ref<Tween> tween : popup.Find(stopped)->GetAll<Tween>()) tween->Stop();
     for (const Ref<Tween> tween : popup.Find(started)->GetAll<Tween>()) tween->Restart();

@@ -38,6 +38,9 @@ private:
     int openings_ = 0;
 };
 
+/// How long a popup's closing tweens get before it is hidden.
+inline constexpr float kClosingSeconds = 0.3f;
+
 /// Opens the message popup.
 void ShowPopup(const std::string& message, Action ok = nullptr, Action cancel = nullptr);
 

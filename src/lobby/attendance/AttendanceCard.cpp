@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/Label.h"
 #include "platform/ui/widgets/Sprite.h"
 #include "server/AccountData.h"
+#include "server/Rewards.h"
 #include "server/ServerInfo.h"
 
 namespace ql {
@@ -59,15 +60,7 @@ void AttendanceCard::OnClaimed(int amount, std::int64_t seq, eEquipType item) {
     user.Add_Goods(goods, amount);
     if (goods == eGoods::a14_ItemEpic) AddOwnedItem(seq, item, eGrade::a04_Epic);
 
-    RewardItems& rewards = *RewardItems::Instance();
-    rewards.Initiate();
-    if (seq > 0) {
-        rewards.Add_Item(item, eGrade::a04_Epic);
-    } else {
-        rewards.Add_Item(goods, amount);
-    }
-    rewards.Add_End();
-
+    seq > 0 ? Rewards{.epicItem = item}.Show() : RewardItems::Instance()->Set(goods, amount);
     Set(m_AttendanceData, m_AttendancePopup);
     Lobby_Stage::Instance()->Set_New();
 }

@@ -33,7 +33,7 @@ void AttendanceUI::Set() {
     const Object& original = *Templates::Load("UI/Prefab/AttendanceCard");
     int index = 0;
     for (const AttendanceData& day : Table_Attendance::Instance()->Get_AttendanceDatas()) {
-        const Ref<AttendanceCard> card = CardAt<AttendanceCard>(*m_Grid, index++, original);
+        const Ref<AttendanceCard> card = CardAt<AttendanceCard>(m_Grid->Owner(), index++, original);
         card->Owner().SetLocalScale(Vec3(kCardScale));
         card->Set(day, m_AttendancePopup);
     }

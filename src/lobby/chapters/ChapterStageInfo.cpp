@@ -24,7 +24,7 @@ void ChapterStageInfo::Set() {
     Show(close);
     int index = 0;
     for (const ChapterInfoData& chapter : Table_ChapterInfo::Instance()->Get_ChapterInfoDatas()) {
-        CardAt<ChapterStageInfoCard>(*m_Grid, index++, *go_cardprefab)->Set(chapter, close);
+        CardAt<ChapterStageInfoCard>(m_Grid->Owner(), index++, *go_cardprefab)->Set(chapter, close);
     }
     m_Grid->LayOut();
 }

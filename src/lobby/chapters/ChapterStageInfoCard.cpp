@@ -1,5 +1,6 @@
 #include "lobby/chapters/ChapterStageInfoCard.h"
 
+#include "data/RunSave.h"
 #include "data/UserInfoManager.h"
 #include "data/records/ChapterInfoData.h"
 #include "data/records/MyValue.h"
@@ -45,6 +46,8 @@ void ChapterStageInfoCard::OnCenter() {
 
 void ChapterStageInfoCard::OnClick_Select() {
     if (m_Chapter > MyValue::MaxChapter) return;
+    // A saved run doesn't know its chapter, and would be resumed at its stage of this one.
+    if (m_Chapter != SelectedChapter()) KXUtil::Save_InGameData(KXUtil::kNoRun);
     UserInfoManager::Instance()->ChapterStageInfo.SelectChapter = m_Chapter;
     ServerInfo::Instance()->Update_UserReadOnlyData({{"SelectChapter", std::to_string(m_Chapter)}},
                                                     Bind(this, &ChapterStageInfoCard::OnSelected));

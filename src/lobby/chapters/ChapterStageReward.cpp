@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/Table_ChapterReward.h"
-#include "lobby/ScreenAspect.h"
+#include "framework/screens/ScreenAspect.h"
 #include "lobby/chapters/ChapterStageRewardCard.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/layout/Grid.h"
@@ -32,7 +32,7 @@ void ChapterStageReward::Set() {
     Show(Bind(this, &ChapterStageReward::OnClick_Close));
     int index = 0;
     for (const ChapterRewardData& reward : Table_ChapterReward::Instance()->Get_ChapterRewardDatas()) {
-        CardAt<ChapterStageRewardCard>(*m_Grid, index++, *go_cardPrefab)->Set(reward);
+        CardAt<ChapterStageRewardCard>(m_Grid->Owner(), index++, *go_cardPrefab)->Set(reward);
     }
     m_ScrollView->ScrollToStart();
 }

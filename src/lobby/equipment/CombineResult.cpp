@@ -2,7 +2,7 @@
 
 #include "data/records/EquipRules.h"
 #include "framework/KXUtil.h"
-#include "lobby/ScreenAspect.h"
+#include "framework/screens/ScreenAspect.h"
 #include "lobby/items/ItemLooks.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/text/Localization.h"

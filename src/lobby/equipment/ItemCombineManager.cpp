@@ -1,8 +1,8 @@
 #include "lobby/equipment/ItemCombineManager.h"
 
 #include "framework/KXUtil.h"
+#include "framework/screens/Clones.h"
 #include "framework/screens/DontTouch.h"
-#include "lobby/LobbyPopup.h"
 #include "lobby/equipment/Lobby_EquipMent.h"
 #include "lobby/items/ItemCard.h"
 #include "lobby/items/ItemLooks.h"
@@ -24,13 +24,6 @@ constexpr float kButtonGrowthRate = 4;
 constexpr std::chrono::seconds kQuickAnswer{3};
 constexpr double kSuspenseMs = 1000;
 constexpr double kFlashMs = 500;
-
-/// Shows an effect from its beginning, cloning it if need be.
-void Replay(Ref<Object>& effect, const std::string& path, Ref<Object> parent, Vec3 position) {
-    if (!effect) effect = KXUtil::Get_Clone(path, parent, position);
-    effect->SetActive(false);
-    effect->SetActive(true);
-}
 
 }  // namespace
 
@@ -150,7 +143,7 @@ void ItemCombineManager::OnCombined(const Fusion& fusion, const nlohmann::ordere
 
 Routine ItemCombineManager::Reveal(Fusion fusion) {
     if (Time::UtcNow() - fusion.clickedAt < kQuickAnswer) co_await RealTime(kSuspenseMs);
-    Replay(go_whitescreen, "UI/Prefab/WhiteScreen", nullptr, {0, -5000, 0});
+    ReplayWhiteFlash(go_whitescreen);
     co_await RealTime(kFlashMs);
     go_tornado->SetActive(false);
     DontTouch::Instance()->Set(false);

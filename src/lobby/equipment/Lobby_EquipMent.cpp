@@ -9,15 +9,14 @@
 #include "framework/KXCoroutineSGT.h"
 #include "framework/KXUtil.h"
 #include "framework/Single.h"
+#include "framework/screens/Clones.h"
 #include "lobby/Lobby.h"
-#include "lobby/LobbyPopup.h"
 #include "lobby/equipment/ItemCombineManager.h"
 #include "lobby/heroines/HeroineFigure.h"
 #include "lobby/heroines/SelectPlayerMgr.h"
 #include "lobby/items/ItemCard.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
-#include "platform/render/ModelView.h"
 #include "platform/scene/Members.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/layout/Grid.h"
@@ -31,7 +30,6 @@ namespace {
 constexpr const char* kSortSetting = "Sort";
 constexpr float kSelectionDelay = 0.4f;
 constexpr float kSelectionButtonScale = 0.5f;
-constexpr float kModelOutline = 0.002f;
 constexpr float kPoseFadeSeconds = 0.12f;
 
 constexpr std::array kSlotIcons{"slot_weapon", "slot_armor", "slot_helmet", "slot_amulet", "slot_ring", "slot_ring"};
@@ -93,9 +91,6 @@ void Lobby_EquipMent::ShowHeroine() {
     m_iBeforeSelectPlayer = heroine.Player;
     heroineName_->SetKey(heroine.Name);
     go_model = BuildFigure(heroine, tf_modelparent, 1);
-    for (const Ref<ModelView> view : go_model->GetAllInChildren<ModelView>(Search::IncludeInactive)) {
-        view->SetFloat("_Outline", kModelOutline);
-    }
     StopRoutine(pose_);
     pose_ = StartTask(Pose());
 }

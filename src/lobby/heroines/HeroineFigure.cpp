@@ -2,6 +2,7 @@
 
 #include "data/records/PlayerData.h"
 #include "platform/core/Node.h"
+#include "platform/render/ModelView.h"
 #include "platform/scene/Templates.h"
 
 namespace ql {
@@ -10,7 +11,12 @@ Ref<Object> BuildFigure(const PlayerData& heroine, Ref<Object> parent, float sca
     const Node description = Node::Map({{"use", Node::Scalar("Heroine/Figure")},
                                         {"with", Node::Map({{"model", Node::Scalar("heroines/" + heroine.Prefap)}})},
                                         {"layer", Node::Scalar("UI")}});
-    return Templates::Build(description, {.parent = parent, .rotation = FromEuler({0, 180, 0}), .scale = Vec3(scale)});
+    const Ref<Object> figure =
+        Templates::Build(description, {.parent = parent, .rotation = FromEuler({0, 180, 0}), .scale = Vec3(scale)});
+    for (const Ref<ModelView> view : figure->GetAllInChildren<ModelView>(Search::IncludeInactive)) {
+        view->SetFloat("_Outline", 0.002f);
+    }
+    return figure;
 }
 
 }  // namespace ql

@@ -2,7 +2,6 @@
 
 #include "lobby/heroines/HeroineFigure.h"
 #include "platform/animation/Animation.h"
-#include "platform/render/ModelView.h"
 #include "platform/scene/Members.h"
 
 namespace ql {
@@ -19,7 +18,6 @@ void SelectPlayerInfo::SetInfo(const PlayerData& pData, float fScale, bool back)
     b1->SetActive(back);
     b2->SetActive(back);
     go_model = BuildFigure(pData, stand_, fScale);
-    go_model->Get<ModelView>()->SetFloat("_Outline", 0.002f);
     // The bow is the only weapon that a figure shows by itself.
     go_model->Find("~Bow")->SetActive(false);
     go_model->Get<Animation>()->defaultClip = "Idle";

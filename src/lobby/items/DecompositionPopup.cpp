@@ -2,7 +2,7 @@
 
 #include "data/records/Offers.h"
 #include "framework/KXUtil.h"
-#include "lobby/LobbyPopup.h"
+#include "framework/screens/Clones.h"
 #include "lobby/equipment/Lobby_EquipMent.h"
 #include "lobby/items/EquipPopupManager.h"
 #include "lobby/items/ItemLooks.h"

@@ -3,15 +3,11 @@
 #include "framework/KXCoroutineSGT.h"
 #include "framework/Single.h"
 #include "framework/screens/BackKeyManager.h"
+#include "framework/screens/PopupManager.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/widgets/Widget.h"
 
 namespace ql {
-namespace {
-
-constexpr float kClosingSeconds = 0.3f;
-
-}  // namespace
 
 void TweenedPopup::Describe(Members& members) {
     QL_FIELDS(openAlpha, closeAlpha, openScale, closeScale, keepsBackKey_);

@@ -55,7 +55,8 @@ void ChapterRankBoard::Set_byTap(LeaderboardPage page, int chapter) {
     label_title->SetText(Localize("ChapterClearRank", chapter));
     All_Off();
     std::ranges::stable_sort(page, {}, &LeaderboardEntry::value);
-    for (int i = 0; i < std::ssize(page); ++i) CardAt<ChapterRankBoardCard>(*m_Grid, i, *go_card)->Set(page[i], i + 1);
+    for (int i = 0; i < std::ssize(page); ++i)
+        CardAt<ChapterRankBoardCard>(m_Grid->Owner(), i, *go_card)->Set(page[i], i + 1);
     emptyNote_->SetActive(page.empty());
     m_ScrollView->ScrollToStart();
 }

@@ -3,6 +3,7 @@
 #include "data/records/Scrolls.h"
 #include "data/tables/Table_Equip.h"
 #include "framework/KXUtil.h"
+#include "lobby/items/ItemLooks.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/text/Localization.h"
 #include "platform/ui/widgets/Label.h"
@@ -45,7 +46,7 @@ void RewardItemCard::Set(eEquipType item, eGrade grade) {
     Clear();
     const EquipData* row = FindRow(Table_Equip::Instance()->list_allFileData, &EquipData::EquipType, item);
     if (row) ShowIcon(kThing, row->Get_ItemIcon());
-    label_quantity->SetText(KXUtil::Get_GradeColorString(grade) + Localize(EnumName(grade)));
+    label_quantity->SetText(ColoredGradeName(grade));
 }
 
 void RewardItemCard::Clear() {

@@ -9,7 +9,7 @@
 #include "framework/KXUtil.h"
 #include "framework/Single.h"
 #include "framework/screens/DontTouch.h"
-#include "lobby/ScreenAspect.h"
+#include "framework/screens/ScreenAspect.h"
 #include "lobby/items/ItemLooks.h"
 #include "platform/animation/Animation.h"
 #include "platform/scene/Members.h"

@@ -3,7 +3,7 @@
 #include "data/UserInfoManager.h"
 #include "data/records/Offers.h"
 #include "data/records/Scrolls.h"
-#include "lobby/LobbyPopup.h"
+#include "framework/screens/Clones.h"
 #include "lobby/chapters/Lobby_Stage.h"
 #include "lobby/rewards/RewardItemCard.h"
 #include "lobby/shop/Countdown.h"
@@ -58,7 +58,7 @@ void DayPackCard::Set(const ShopData& sd, Action act_ref) {
 }
 
 Ref<RewardItemCard> DayPackCard::Get_Card(int index) {
-    return CardAt<RewardItemCard>(*m_Grid, index, *go_cardPrefab);
+    return CardAt<RewardItemCard>(m_Grid->Owner(), index, *go_cardPrefab);
 }
 
 void DayPackCard::OnUpdate() {

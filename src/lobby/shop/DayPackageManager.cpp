@@ -25,7 +25,7 @@ void DayPackageManager::Set() {
     int index = 0;
     for (const ShopData& row : Table_Shop::Instance()->Get_ShopDataList(eCurrencyType::PK)) {
         if (!Offers::IsDayPack(row.ID)) continue;
-        CardAt<DayPackCard>(*m_Grid, index++, *go_cardPrefab)->Set(row, Bind(this, &DayPackageManager::Set));
+        CardAt<DayPackCard>(m_Grid->Owner(), index++, *go_cardPrefab)->Set(row, Bind(this, &DayPackageManager::Set));
     }
     m_Grid->LayOut();
 }

@@ -4,7 +4,7 @@
 #include "data/records/Offers.h"
 #include "data/tables/Table_Shop.h"
 #include "framework/KXUtil.h"
-#include "lobby/LobbyPopup.h"
+#include "framework/screens/Clones.h"
 #include "lobby/rewards/RewardItemCard.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/layout/Grid.h"

@@ -3,10 +3,9 @@
 #include "data/UserInfoManager.h"
 #include "data/records/Offers.h"
 #include "data/tables/Table_Skill.h"
+#include "framework/screens/Clones.h"
 #include "framework/screens/DontTouch.h"
 #include "lobby/Lobby.h"
-#include "lobby/LobbyPopup.h"
-#include "lobby/skills/Blink.h"
 #include "lobby/skills/PassiveSkillCard.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Members.h"
@@ -34,7 +33,7 @@ void Lobby_PassiveSkill::Describe(Members& members) {
 void Lobby_PassiveSkill::Set() {
     int index = 0;
     for (const SkillData* skill : Table_Skill::Instance()->Get_AllPassiveSkillData()) {
-        CardAt<PassiveSkillCard>(*m_Grid, index++, *go_passiveskillcard)->Set(*skill);
+        CardAt<PassiveSkillCard>(m_Grid->Owner(), index++, *go_passiveskillcard)->Set(*skill);
     }
     m_Grid->LayOut();
 
@@ -78,8 +77,7 @@ Routine Lobby_PassiveSkill::Reveal(eSkill skill) {
 
     RoutineId blinking;
     for (const Ref<PassiveSkillCard> card : AllCards()) {
-        if (card->Get_SkillData()->SkillID != skill) continue;
-        blinking = StartTask(Blink(Bind(card, &PassiveSkillCard::Set_Select)));
+        if (card->Get_SkillData()->SkillID == skill) blinking = card->Blink();
     }
     co_await EndOf(blinking);
 

@@ -3,11 +3,10 @@
 #include "data/UserInfoManager.h"
 #include "data/records/Offers.h"
 #include "data/tables/Table_Skill.h"
+#include "framework/screens/Clones.h"
 #include "framework/screens/DontTouch.h"
 #include "framework/screens/PopupManager.h"
 #include "lobby/Lobby.h"
-#include "lobby/LobbyPopup.h"
-#include "lobby/skills/Blink.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/ScrollView.h"
@@ -48,7 +47,7 @@ void Lobby_SkillEnchant::Initiate() {
     int index = 0;
     for (SkillData& skill : Table_Skill::Instance()->Get_AllSkillData()) {
         if (skill.Passive || skill.MaxLv <= 0 || skill.Vchapter > BestChapter()) continue;
-        const Ref<IngameSkillCard> card = CardAt<IngameSkillCard>(*m_Grid, index++, *go_skillprefab);
+        const Ref<IngameSkillCard> card = CardAt<IngameSkillCard>(m_Grid->Owner(), index++, *go_skillprefab);
         card->Set(&skill);
         card->Set_Click();
         CanUpgrade |= skill.OutGameLv < skill.MaxLv;
@@ -86,8 +85,7 @@ void Lobby_SkillEnchant::OnRaised(Ref<Object> effect, eSkill skill) {
 }
 
 Routine Lobby_SkillEnchant::Reveal(Ref<Object> effect, eSkill skill) {
-    if (!go_whitescreen) go_whitescreen = KXUtil::Get_Clone("UI/Prefab/WhiteScreen", nullptr, {0, -5000, 0});
-    go_whitescreen->SetActive(true);
+    ReplayWhiteFlash(go_whitescreen);
     co_await RealTime(100);
     effect->Destroy();
     co_await RealTime(400);
@@ -96,7 +94,7 @@ Routine Lobby_SkillEnchant::Reveal(Ref<Object> effect, eSkill skill) {
     if (const Ref<IngameSkillCard> card = CardOf(skill)) {
         m_ScrollView->GlideTo(card->Owner(), kGlideStrength);
         co_await RealTime(500);
-        const RoutineId blinking = StartTask(Blink(Bind(card, &IngameSkillCard::SetActive_Select)));
+        const RoutineId blinking = card->Blink();
         co_await EndOf(blinking);
         card->SetActive_Select(true);
         co_await RealTime(1000);

@@ -11,7 +11,8 @@ namespace ql {
 QL_COMPONENT(PassiveSkillCard);
 
 void PassiveSkillCard::Describe(Members& members) {
-    QL_FIELDS(m_AudioClip, sprite_skillicon, label_skillname, label_skilllevel, label_skilldesc, go_Select);
+    LitCard::Describe(members);
+    QL_FIELDS(sprite_skillicon, label_skillname, label_skilllevel, label_skilldesc);
 }
 
 void PassiveSkillCard::Set(const SkillData& sd) {
@@ -21,11 +22,6 @@ void PassiveSkillCard::Set(const SkillData& sd) {
     label_skilllevel->SetText(fmt::format("Lv.{}", sd.Level));
     label_skilldesc->SetText("+" + Localization::ToText(sd.Get_Value_perLevel()));
     Set_Select(false);
-}
-
-void PassiveSkillCard::Set_Select(bool active) {
-    go_Select->SetActive(active);
-    if (active) Audio::Play(m_AudioClip);
 }
 
 }  // namespace ql

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/audio/Audio.h"
-#include "platform/scene/Component.h"
+#include "framework/screens/LitCard.h"
 
 namespace ql {
 
@@ -10,20 +9,17 @@ class Sprite;
 struct SkillData;
 
 /// A passive skill with its level and value.
-class PassiveSkillCard : public Component {
+class PassiveSkillCard : public LitCard {
 public:
     void Describe(Members& members) override;
 
     /// `sd` is a row of the skill table.
     void Set(const SkillData& sd);
-    void Set_Select(bool active);
     const SkillData* Get_SkillData() const { return m_SkillData; }
 
 private:
-    SoundClip m_AudioClip;
     Ref<Sprite> sprite_skillicon;
     Ref<Label> label_skillname, label_skilllevel, label_skilldesc;
-    Ref<Object> go_Select;
     const SkillData* m_SkillData = nullptr;
 };
 

@@ -4,9 +4,9 @@
 
 #include "data/UserInfoManager.h"
 #include "data/records/MyValue.h"
+#include "framework/screens/Clones.h"
 #include "framework/screens/SoundManager.h"
 #include "lobby/Lobby.h"
-#include "lobby/LobbyPopup.h"
 #include "lobby/shop/BuyEnergy.h"
 #include "lobby/top/MoneyController.h"
 #include "platform/scene/Members.h"
@@ -53,7 +53,7 @@ void TopUI::OnEnabled() {
 void TopUI::Set() {
     const UserInfoManager& user = *UserInfoManager::Instance();
     label_userlevel->SetText(std::to_string(user.m_UserInfoServerData.Level));
-    slider_userlevelexp->SetValue(static_cast<float>(user.Get_UserExp()) / user.Get_UserNextExp());
+    slider_userlevelexp->SetValue(user.ShareOfLevel());
     label_gold->SetText(std::to_string(Balance(GO)));
     label_gem->SetText(std::to_string(Balance(GE)));
     Gold->SetLocalScale(Vec3(1));

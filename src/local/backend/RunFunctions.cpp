@@ -162,13 +162,11 @@ Json StartGame(Request& request) {
     Require(chapter <= account.progress.BestChapter);
     Spend(account.energy, Offers::kRunEnergy, kNotEnoughEnergy);
 
-    // The client reports its total experience, which still holds that of a run whose report never got through.
-    const int unreportedExp = account.run.open ? account.run.expLimit : 0;
     account.run = {.open = true,
                    .chapter = chapter,
                    .startedAt = request.now,
                    .grant = DrawGrant(request, chapter),
-                   .expLimit = unreportedExp + Offers::RunExp(chapter, LastStage(request.catalogue, chapter))};
+                   .expLimit = Offers::RunExp(chapter, LastStage(request.catalogue, chapter))};
     account.rebuyOffered = false;
     return Success({{"ChapterData", GrantText(account.run.grant)}, {"Currency", Currencies(account)}});
 }

@@ -4,8 +4,8 @@
 #include "data/UserInfoManager.h"
 #include "data/records/Truncate.h"
 #include "data/tables/Table_Skill.h"
-#include "framework/KXUtil.h"
 #include "framework/Single.h"
+#include "framework/screens/Clones.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/controls/Button.h"
@@ -20,7 +20,6 @@ namespace {
 constexpr int kHeals = 3;
 constexpr int kShowers = 4;
 constexpr int kSkills = 4;
-constexpr int kBlinks = 5;
 constexpr int kNoCard = -1;
 constexpr double kStepMilliseconds = 100;
 constexpr float kHealShare = 0.2f;
@@ -53,10 +52,7 @@ void Boss_SkillSelect::Set() {
     Owner().SetActive(true);
     startButton_->SetUsable(true);
     totallist = DrawPrizes();
-    for (int i = 0; const Ref<Object> slot : tfs_parent) {
-        if (slot->ChildCount() == 0) KXUtil::Get_Clone(*go_card, slot);
-        slot->Child(0)->Get<Boss_SkillSelectCard>()->Set(totallist.at(i++));
-    }
+    for (int slot = 0; slot < std::ssize(tfs_parent); ++slot) CardIn(slot).Set(totallist.at(slot));
 }
 
 void Boss_SkillSelect::OnClick_Start() {
@@ -72,20 +68,21 @@ Routine Boss_SkillSelect::Spin() {
         LightOnly(step % cards);
         co_await RealTime(kStepMilliseconds);
     }
-    for (int step = 0; step < 2 * kBlinks; ++step) {
-        LightOnly(step % 2 == 0 ? winner : kNoCard);
-        co_await RealTime(kStepMilliseconds);
-    }
+    LightOnly(kNoCard);
+    const RoutineId blinking = CardIn(winner).Blink();
+    co_await EndOf(blinking);
     Award(totallist.at(winner));
     Owner().SetActive(false);
     Single::InGameUI()->ShowJoystick(true);
     Touch = false;
 }
 
+Boss_SkillSelectCard& Boss_SkillSelect::CardIn(int slot) const {
+    return *CardAt<Boss_SkillSelectCard>(*tfs_parent.at(slot), 0, *go_card);
+}
+
 void Boss_SkillSelect::LightOnly(int position) {
-    for (int i = 0; const Ref<Object> slot : tfs_parent) {
-        slot->Child(0)->Get<Boss_SkillSelectCard>()->Set_Select(i++ == position);
-    }
+    for (int slot = 0; slot < std::ssize(tfs_parent); ++slot) CardIn(slot).Set_Select(slot == position);
 }
 
 void Boss_SkillSelect::Award(const BossSkillData& prize) {

@@ -18,6 +18,7 @@ public:
 
 private:
     Routine Spin();
+    Boss_SkillSelectCard& CardIn(int slot) const;
     void LightOnly(int position);
     void Award(const BossSkillData& prize);
 

@@ -9,17 +9,13 @@ namespace ql {
 QL_COMPONENT(Boss_SkillSelectCard);
 
 void Boss_SkillSelectCard::Describe(Members& members) {
-    QL_FIELDS(m_AudioClip, sprite_icon, go_Select);
+    LitCard::Describe(members);
+    QL_FIELDS(sprite_icon);
 }
 
 void Boss_SkillSelectCard::Set(const BossSkillData& bsd) {
     Set_Select(false);
     sprite_icon->SetName(bsd.Heal ? "PSkillIcon_04" : bsd.Gold ? "gold" : bsd.m_SkillData->Icon);
-}
-
-void Boss_SkillSelectCard::Set_Select(bool active) {
-    go_Select->SetActive(active);
-    if (active) Audio::Play(m_AudioClip);
 }
 
 }  // namespace ql

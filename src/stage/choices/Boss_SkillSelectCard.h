@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/audio/Audio.h"
-#include "platform/scene/Component.h"
+#include "framework/screens/LitCard.h"
 
 namespace ql {
 
@@ -16,17 +15,14 @@ struct BossSkillData {
 };
 
 /// Shows a prize of the roulette, and lights up as the light runs over it.
-class Boss_SkillSelectCard : public Component {
+class Boss_SkillSelectCard : public LitCard {
 public:
     void Describe(Members& members) override;
 
     void Set(const BossSkillData& bsd);
-    void Set_Select(bool active);
 
 private:
-    SoundClip m_AudioClip;
     Ref<Sprite> sprite_icon;
-    Ref<Object> go_Select;
 };
 
 }  // namespace ql

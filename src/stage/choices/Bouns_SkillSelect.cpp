@@ -1,8 +1,8 @@
 #include "stage/choices/Bouns_SkillSelect.h"
 
 #include "data/tables/Table_Skill.h"
-#include "framework/KXUtil.h"
 #include "framework/Single.h"
+#include "framework/screens/Clones.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/widgets/Sprite.h"
 #include "stage/choices/IngameSkillCard.h"
@@ -25,8 +25,7 @@ void Bouns_SkillSelect::Set() {
     }
     list_3skill = Table_Skill::Instance()->Get_RealBounsSkillData();
     for (int i = 0; const Ref<Object> slot : tfs_skillcardparent) {
-        if (slot->ChildCount() < 2) KXUtil::Get_Clone(*go_ingameskillcard, slot);
-        IngameSkillCard& card = *slot->Child(1)->Get<IngameSkillCard>();
+        IngameSkillCard& card = *CardAt<IngameSkillCard>(*slot, 1, *go_ingameskillcard);
         card.Set(list_3skill.at(i++), Bind(this, &Bouns_SkillSelect::OnPicked));
         card.Play_Anim();
     }

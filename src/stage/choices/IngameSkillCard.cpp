@@ -17,7 +17,8 @@ namespace ql {
 QL_COMPONENT(IngameSkillCard);
 
 void IngameSkillCard::Describe(Members& members) {
-    QL_FIELDS(m_AudioClip, label_skillname, label_level, sprite_skillicon, go_Select, label_desc);
+    LitCard::Describe(members);
+    QL_FIELDS(label_skillname, label_level, sprite_skillicon, label_desc);
     QL_HANDLERS(OnClick_Skill);
 }
 
@@ -34,11 +35,6 @@ void IngameSkillCard::Set(SkillData* sd, Action actselect) {
 std::string IngameSkillCard::LevelText() const {
     if (UserInfoManager::Instance()->IsPlaying) return fmt::format("Lv.{}", m_SkillData->Level);
     return m_SkillData->OutGameLv >= m_SkillData->MaxLv ? "[FF0000]Max" : fmt::format("Lv.{}", m_SkillData->OutGameLv);
-}
-
-void IngameSkillCard::SetActive_Select(bool active) {
-    go_Select->SetActive(active);
-    if (active) Audio::Play(m_AudioClip);
 }
 
 void IngameSkillCard::Play_Anim() {

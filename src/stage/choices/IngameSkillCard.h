@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/audio/Audio.h"
-#include "platform/scene/Component.h"
+#include "framework/screens/LitCard.h"
 
 namespace ql {
 
@@ -10,20 +9,19 @@ class Sprite;
 struct SkillData;
 
 /// A skill's icon, name and level: the level in this run, or the enchant level in the lobby.
-class IngameSkillCard : public Component {
+class IngameSkillCard : public LitCard {
 public:
     void Describe(Members& members) override;
 
     /// `sd` is a row of the skill table. With a select action, a tap gives the heroine the skill and then runs it.
     void Set(SkillData* sd, Action actselect = {});
-    void SetActive_Select(bool active);
+    void SetActive_Select(bool active) { Set_Select(active); }
     void Play_Anim();
     /// Makes a tap open the lobby's skill popup instead.
     void Set_Click();
     SkillData* Get_SkillData() const { return m_SkillData; }
     void OnClick_Skill();
 
-    SoundClip m_AudioClip;
     Ref<Label> label_level;
 
 private:
@@ -32,7 +30,6 @@ private:
 
     Ref<Label> label_skillname;
     Ref<Sprite> sprite_skillicon;
-    Ref<Object> go_Select;
     /// Only the large card has room for it.
     Ref<Label> label_desc;
     SkillData* m_SkillData = nullptr;

@@ -5,10 +5,9 @@
 #include "framework/KXUtil.h"
 #include "framework/Single.h"
 #include "framework/screens/BackKeyManager.h"
-#include "lobby/ScreenAspect.h"
+#include "framework/screens/ScreenAspect.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/widgets/Label.h"
-#include "platform/ui/widgets/Root.h"
 #include "platform/ui/widgets/Sprite.h"
 #include "server/eScene.h"
 #include "stage/MainToIngame.h"
@@ -29,6 +28,8 @@ namespace {
 constexpr int kBarWidth = 601;
 constexpr int kAngerBarWidth = 1169;
 constexpr int kLastLevel = 11;
+/// The bars have a margin above them, so they need give way to only this much of a notch.
+constexpr float kNotchShare = 0.4f;
 
 void ShowFill(Sprite& fill, float share, int fullWidth) {
     fill.Owner().SetActive(true);
@@ -57,14 +58,7 @@ void InGameUIMgr::OnCreated() {
     if (Scenes::Current() != EnumName(eScene::Outgame)) {
         BackKeyManager::Instance()->Add_BackKeyAction(Bind(this, &InGameUIMgr::OnClick_Pause));
     }
-    ClearSafeArea();
-}
-
-void InGameUIMgr::ClearSafeArea() {
-    const Device& device = Device::Current();
-    const float hiddenShare = (device.screenSize.y - device.SafeArea().Size().y) / device.screenSize.y;
-    const float drop = PaddedAspectFactor() * Root::kDesignHeight * hiddenShare * 0.4f;
-    m_goSafeArea->SetLocalPosition(m_goSafeArea->LocalPosition() - kUp * drop);
+    m_goSafeArea->SetLocalPosition(m_goSafeArea->LocalPosition() - kUp * (UnsafeHeight() * kNotchShare));
 }
 
 void InGameUIMgr::OnStart() {
@@ -92,8 +86,14 @@ bool InGameUIMgr::IsJoystickShown() const {
     return m_cUIJoyStickController->Owner().IsActiveSelf();
 }
 
+// The fight runs on while the pause screen opens, so a choice can come up under it.
 void InGameUIMgr::ShowJoystick(bool shown) {
-    m_cUIJoyStickController->Owner().SetActive(shown && !resultShown_);
+    m_cUIJoyStickController->Owner().SetActive(shown && !IsScreenOpen());
+}
+
+bool InGameUIMgr::IsScreenOpen() const {
+    const std::array<Ref<Component>, 4> screens{m_SkillSelect, m_Bouns_SkillSelect, m_Boss_SkillSelect, m_Pause};
+    return resultShown_ || std::ranges::any_of(screens, [](Ref<Component> it) { return it->Owner().IsActiveSelf(); });
 }
 
 Ref<Label> InGameUIMgr::GetDamageUILabel() {

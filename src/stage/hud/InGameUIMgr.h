@@ -70,7 +70,7 @@ private:
     void OnStart() override;
     void OnBackground(bool inBackground) override;
 
-    void ClearSafeArea();
+    bool IsScreenOpen() const;
     Routine CountMoney();
 
     static inline Ref<InGameUIMgr> instance_;

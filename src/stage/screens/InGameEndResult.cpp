@@ -6,6 +6,7 @@
 #include "data/records/Offers.h"
 #include "data/tables/Table_UserLevel.h"
 #include "framework/KXUtil.h"
+#include "framework/screens/NetLoading.h"
 #include "framework/screens/PopupManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
@@ -24,13 +25,8 @@ namespace {
 
 constexpr const char* kReviewAskedSetting = "ShowReviewPopup";
 constexpr std::array kClearEvents{"Clear1-50", "Clear2-50", "Clear3-10", "Clear4-50", "Clear5-50", "Clear6-10"};
-constexpr double kPatienceSeconds = 10;
 /// In milliseconds; a faster clear isn't believed.
 constexpr int kShortestRankedTime = 1000;
-
-float ShareOfLevel(const UserInfoManager& user) {
-    return Clamp01(static_cast<float>(user.Get_UserExp()) / std::max(user.Get_UserNextExp(), 1));
-}
 
 bool IsNewBest(const ChapterStageData& progress, int stagesCleared) {
     return progress.SelectChapter == progress.BestChapter && progress.BestStage < stagesCleared;
@@ -80,7 +76,7 @@ void InGameEndResult::ShowSummary() {
     label_gold->SetText(std::to_string(user.Get_GetItemInfo_Gold()));
     BeforeUserLevel = user.m_UserInfoServerData.Level;
     label_userlevel->SetText(std::to_string(BeforeUserLevel));
-    slider_exp->SetValue(ShareOfLevel(user));
+    slider_exp->SetValue(user.ShareOfLevel());
     const bool isBest = IsNewBest(user.ChapterStageInfo, user.CurStage - 1);
     for (const Ref<Label> title : label_title) {
         title->SetText(isBest ? Localize("BestStage") + "!!" : Localize("GameResult"));
@@ -132,6 +128,7 @@ void InGameEndResult::SendReport() {
 }
 
 void InGameEndResult::OnReported(int rankSeconds) {
+    accepted_ |= rankSeconds > 0;
     if (std::exchange(serverRespon, true)) return;
     if (ChapterClear && rankSeconds > kShortestRankedTime) {
         GamesServiceManager::Update_Rank(rankSeconds, GamesServiceManager::LeaderboardId(BeforeChapter));
@@ -139,7 +136,7 @@ void InGameEndResult::OnReported(int rankSeconds) {
 }
 
 Routine InGameEndResult::AwaitReport() {
-    const double deadline = Time::Real() + kPatienceSeconds;
+    const double deadline = Time::Real() + NetLoading::kPatienceSeconds;
     while (!serverRespon && Time::Real() < deadline) co_await NextFrame();
     if (!serverRespon) KXUtil::InActivateObjects(gos_uistatus, kUnanswered);
     while (!serverRespon || !uidirecting) co_await NextFrame();
@@ -154,7 +151,7 @@ void InGameEndResult::AnimExpSlider() {
 
 Routine InGameEndResult::FillExpBar() {
     const int level = UserInfoManager::Instance()->m_UserInfoServerData.Level;
-    const float share = ShareOfLevel(*UserInfoManager::Instance());
+    const float share = UserInfoManager::Instance()->ShareOfLevel();
     if (level > BeforeUserLevel) {
         while (slider_exp->Value() < 1) {
             slider_exp->SetValue(slider_exp->Value() + Time::Delta());
@@ -170,7 +167,12 @@ Routine InGameEndResult::FillExpBar() {
     }
 }
 
+// The run has moved this side's progress on. Whether it has the server's too, only the server can tell.
 void InGameEndResult::OnClick_Screen() {
+    accepted_ ? Leave() : ServerInfo::Instance()->ReloadAccount(Bind(this, &InGameEndResult::Leave));
+}
+
+void InGameEndResult::Leave() {
     if (!ShowReviewPopup) return GoToLobby();
     ShowPopup(Localize("ReviewPopup"), &GoToStoreThenLobby, &GoToLobby);
 }

@@ -34,6 +34,7 @@ private:
     void OnReported(int rankSeconds);
     Routine AwaitReport();
     Routine FillExpBar();
+    void Leave();
 
     std::array<Ref<Label>, 2> label_title;
     Ref<Label> label_chapter;
@@ -51,6 +52,8 @@ private:
     /// The intro has ended.
     bool uidirecting = false;
     bool serverRespon = false;
+    /// The answer was no refusal.
+    bool accepted_ = false;
     bool ShowReviewPopup = false;
     bool ShowSkillOpen = false;
     /// Kept, to be sent again unchanged if no answer comes.

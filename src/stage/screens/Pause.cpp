@@ -6,9 +6,9 @@
 #include "framework/OptionManager.h"
 #include "framework/Single.h"
 #include "framework/screens/BackKeyManager.h"
+#include "framework/screens/Clones.h"
 #include "framework/screens/FadeInOut.h"
 #include "framework/screens/PopupManager.h"
-#include "lobby/LobbyPopup.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Members.h"
 #include "platform/storage/Settings.h"
@@ -25,6 +25,12 @@ namespace {
 
 constexpr double kFrameMilliseconds = 17;
 constexpr double kOpeningMilliseconds = 200;
+
+void Freeze() {
+    Time::SetScale(0);
+    // A cover that is still lifting would stay over the screen.
+    FadeInOut::Instance()->Owner().SetActive(false);
+}
 
 void Flip(bool& option, const char* setting) {
     option = !option;
@@ -44,8 +50,6 @@ void Pause::Describe(Members& members) {
 void Pause::Set() {
     BackKeyManager::Instance()->Add_BackKeyAction(Bind(this, &Pause::OnClick_Close));
     Owner().SetActive(true);
-    // A cover that is still lifting would freeze over the screen.
-    FadeInOut::Instance()->Owner().SetActive(false);
     DestroyCards(*m_grid);
     for (const auto& [id, skill] : UserInfoManager::Instance()->Get_MySkills()) {
         KXUtil::Get_Clone<IngameSkillCard>(*go_skillcard, m_grid->Owner())->Set(skill);
@@ -62,7 +66,7 @@ Routine Pause::ListLootThenFreeze() {
     co_await RealTime(kFrameMilliseconds);
     MakeItemCard();
     co_await RealTime(kOpeningMilliseconds);
-    Time::SetScale(0);
+    Freeze();
 }
 
 void Pause::Set_SoundUI() {
@@ -94,7 +98,7 @@ Routine Pause::AskToLeave() {
     Time::SetScale(1);
     ShowPopup(Localize("WarningOutMsg"), Bind(this, &Pause::Leave));
     co_await RealTime(kFrameMilliseconds);
-    Time::SetScale(0);
+    Freeze();
 }
 
 void Pause::Leave() {
@@ -105,8 +109,8 @@ void Pause::Leave() {
 
 void Pause::OnClick_Close() {
     BackKeyManager::Instance()->Del_BackKeyAction(Bind(this, &Pause::OnClick_Close));
-    Single::InGameUI()->ShowJoystick(true);
     Owner().SetActive(false);
+    Single::InGameUI()->ShowJoystick(true);
     Time::SetScale(1);
 }
 

@@ -2,9 +2,9 @@
 
 #include "actors/heroine/PCActor.h"
 #include "data/UserInfoManager.h"
-#include "framework/KXUtil.h"
 #include "framework/Single.h"
 #include "framework/screens/BackKeyManager.h"
+#include "framework/screens/Clones.h"
 #include "platform/scene/Members.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/motion/Tween.h"
@@ -29,8 +29,7 @@ bool HasTicketToUse(const UserInfoManager& user) {
 QL_COMPONENT(ReincarnationPopup);
 
 Ref<ReincarnationPopup> ReincarnationPopup::Instance() {
-    if (!_ins) _ins = KXUtil::Get_Clone<ReincarnationPopup>("UI/InGamePrefab/ReincarnationPopup");
-    return _ins;
+    return SceneClone(_ins, "UI/InGamePrefab/ReincarnationPopup");
 }
 
 void ReincarnationPopup::Withdraw() {

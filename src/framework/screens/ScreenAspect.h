@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Device.h"
+#include "platform/ui/widgets/Root.h"
 
 namespace ql {
 
@@ -13,6 +14,13 @@ inline float AspectFactor() {
 /// The same with a little to spare, for what must reach the screen's edge.
 inline float PaddedAspectFactor() {
     return AspectFactor() * 1.015f;
+}
+
+/// How many UI units of the screen's height a notch and the system's bars take.
+inline float UnsafeHeight() {
+    const Device& device = Device::Current();
+    const float share = (device.screenSize.y - device.SafeArea().Size().y) / device.screenSize.y;
+    return PaddedAspectFactor() * Root::kDesignHeight * share;
 }
 
 }  // namespace ql
