@@ -71,7 +71,9 @@ void Actor::Face(Vec3 direction) {
 
 void Actor::SlideAlong(Vec3 move, Vec3 normal) {
     const Vec3 slide = move + normal * glm::dot(-move, normal);
-    if (!Single::Physics()->CheckPlayerCollision(GetPosition(), GetPosition() + slide, 0.1f)) Translate(slide);
+    // Tested a hair off the wall: a slide round a corner only grazes it, and would be stuck there for good.
+    const Vec3 from = GetPosition() + normal * 0.01f;
+    if (!Single::Physics()->CheckPlayerCollision(from, from + slide, 0.1f)) Translate(slide);
 }
 
 void Actor::SetDamege(Hit hit) {
