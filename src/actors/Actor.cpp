@@ -1,6 +1,7 @@
 #include "actors/Actor.h"
 
 #include "actors/Effects.h"
+#include "actors/Walls.h"
 #include "data/records/EquipData.h"
 #include "framework/KXPhysicsSGT.h"
 #include "framework/KXUtil.h"
@@ -72,8 +73,7 @@ void Actor::Face(Vec3 direction) {
 void Actor::SlideAlong(Vec3 move, Vec3 normal) {
     const Vec3 slide = move + normal * glm::dot(-move, normal);
     // Tested a hair off the wall: a slide round a corner only grazes it, and would be stuck there for good.
-    const Vec3 from = GetPosition() + normal * 0.01f;
-    if (!Single::Physics()->CheckPlayerCollision(from, from + slide, 0.1f)) Translate(slide);
+    if (!WallAhead(GetPosition() + normal * 0.01f, slide)) Translate(slide);
 }
 
 void Actor::SetDamege(Hit hit) {

@@ -2,6 +2,7 @@
 
 #include "data/UserInfoManager.h"
 #include "framework/KXPhysicsSGT.h"
+#include "framework/Single.h"
 #include "platform/physics/Collider.h"
 
 namespace ql {
@@ -14,14 +15,27 @@ inline bool IsPlate(const RayHit& hit) {
     return tag == "Open" || tag == "Close";
 }
 
+inline bool IsTeleporter(const RayHit& hit) {
+    return hit.collider->Owner().tag == "NextPortal";
+}
+
+/// A plate or a teleporter: the heroine sets them off, but they stand in nobody's way.
+inline bool IsUnderfoot(const RayHit& hit) {
+    return IsPlate(hit) || IsTeleporter(hit);
+}
+
+/// The wall that stops a walker at `from` from making that move.
+inline std::optional<RayHit> WallAhead(Vec3 from, Vec3 move, bool overInnerWalls = false) {
+    return Single::Physics()->CheckPlayerCollision(from, from + move, 0.1f, overInnerWalls, IsUnderfoot);
+}
+
 /// Water, a pit or a plate: lines of sight go over it.
 inline bool IsLow(const RayHit& hit) {
     return hit.collider->Owner().tag == "ThrowObjectPass" || IsPlate(hit);
 }
 
 inline bool StopsShots(const RayHit& hit) {
-    const std::string& tag = hit.collider->Owner().tag;
-    return !IsLow(hit) && tag != "NextMap" && tag != "NextPortal";
+    return !IsLow(hit) && !IsTeleporter(hit) && hit.collider->Owner().tag != "NextMap";
 }
 
 /// Where and in which direction something that met a wall along `direction` leaves it.

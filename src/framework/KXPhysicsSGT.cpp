@@ -17,14 +17,14 @@ float DegreesBetween(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-std::optional<RayHit> KXPhysicsSGT::CheckPlayerCollision(Vec3 vPos0, Vec3 vPos1, float fOffset,
-                                                         bool bPassInCollider) const {
+std::optional<RayHit> KXPhysicsSGT::CheckPlayerCollision(Vec3 vPos0, Vec3 vPos1, float fOffset, bool bPassInCollider,
+                                                         HitFilter ignores) const {
     const Vec3 lift(0, 0.1f, 0);
     const Vec3 start = vPos0 + Normalized(vPos0 - vPos1) * 0.5f;
     const Vec3 end = vPos1 + Normalized(vPos1 - start) * (0.5f * fOffset);
     std::optional<RayHit> hit =
         Physics::SweepSphere(start + lift, kMoverRadius, end - start, std::max(glm::distance(start, end), fOffset),
-                             bPassInCollider ? kOuterWalls : kOuterWalls | kInnerWalls);
+                             bPassInCollider ? kOuterWalls : kOuterWalls | kInnerWalls, ignores);
     if (hit) hit->point += hit->normal * (fOffset + 0.00001f);
     return hit;
 }

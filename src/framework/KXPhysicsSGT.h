@@ -41,8 +41,8 @@ struct LaunchSolution {
 class KXPhysicsSGT : public ComponentSingleton<KXPhysicsSGT> {
 public:
     /// What blocks a move from `vPos0` to `vPos1`. The hit's point is `fOffset` clear of the wall.
-    std::optional<RayHit> CheckPlayerCollision(Vec3 vPos0, Vec3 vPos1, float fOffset,
-                                               bool bPassInCollider = false) const;
+    std::optional<RayHit> CheckPlayerCollision(Vec3 vPos0, Vec3 vPos1, float fOffset, bool bPassInCollider = false,
+                                               HitFilter ignores = nullptr) const;
     /// The inner walls between two points.
     std::vector<RayHit> CheckRayAllInCollision(Vec3 vPos0, Vec3 vPos1) const;
     std::vector<RayHit> CheckRayCollision(Vec3 vPos0, Vec3 vPos1) const { return CheckRayAllInCollision(vPos0, vPos1); }

@@ -58,6 +58,8 @@ void BladeTrapActor::OnFixedStep() {
     m_fAccumTime -= Time::kFixedStep;
     if (m_goEffect) m_goEffect->SetLocalScale(Vec3(Clamp01(1 - std::abs(m_fAccumTime)) * 0.2f));
     if (Waits() && m_ani) {
+        // Merely rewound, the clip would still move on by one step before it is posed.
+        m_ani->SetSpeed(m_szAniName, m_fAccumTime > 0 ? 0 : m_fSpeed);
         if (m_fAccumTime > 0) m_ani->SetProgress(m_szAniName, 0);
         if (m_ani->Progress(m_szAniName) >= 1) m_fAccumTime = DrawWait();
     }

@@ -21,10 +21,10 @@ protected:
 
     Ref<Animation> m_ani;
     std::string m_szAniName;
+    float m_fSpeed = 1;
 
 private:
     int m_iDamage = 0;
-    float m_fSpeed = 1;
     Ref<BoxCollider> m_pBox;
 };
 

@@ -2,6 +2,7 @@
 
 #include "actors/Amounts.h"
 #include "actors/Effects.h"
+#include "actors/Walls.h"
 #include "data/UserInfoManager.h"
 #include "data/tables/Table_Equip.h"
 #include "data/tables/Table_Player.h"
@@ -138,21 +139,24 @@ Vec3 PCActor::SetPosition(Vec3 vPos, bool bRotate, bool) {
     if (SlowMove) vPos *= 0.5f;
     const std::optional<RayHit> hit =
         Single::Physics()->CheckPlayerCollision(GetPosition(), GetPosition() + vPos, 0.1f);
-    const std::string tag = hit ? hit->collider->Owner().tag : "";
     if (!hit) {
         Translate(vPos);
-    } else if (tag == "NextPortal") {
+    } else if (IsTeleporter(*hit)) {
         Teleport(*hit);
-    } else if (tag == "Open" || tag == "Close") {
-        Translate(vPos);
-        if (const Ref<MonsterInfo> room = MonsterInfo::Instance()) room->MoveObj(tag == "Open");
     } else {
-        if (tag == "NextMap") LeaveRoom();
-        // A rounded edge must not lift her off the floor.
-        SlideAlong(vPos, Normalized(WithY(hit->normal, 0)));
+        SetOff(*hit);
+        // A plate must not hide the wall behind it, nor a rounded edge lift her off the floor.
+        const std::optional<RayHit> wall = IsPlate(*hit) ? WallAhead(GetPosition(), vPos) : hit;
+        wall ? SlideAlong(vPos, Normalized(WithY(wall->normal, 0))) : Translate(vPos);
     }
     if (bRotate) Face(vPos);
     return {};
+}
+
+void PCActor::SetOff(const RayHit& touched) {
+    const std::string& tag = touched.collider->Owner().tag;
+    if (tag == "NextMap") LeaveRoom();
+    if (IsPlate(touched) && MonsterInfo::Instance()) MonsterInfo::Instance()->MoveObj(tag == "Open");
 }
 
 void PCActor::LeaveRoom() {

@@ -92,6 +92,7 @@ private:
     void ShowBars();
     void Dust();
     void StepSound();
+    void SetOff(const RayHit& touched);
     void LeaveRoom();
     void Teleport(const RayHit& gate);
     void SetInvincible(bool invincible) { Iinvincibility = invincible; }

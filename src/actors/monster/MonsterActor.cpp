@@ -123,10 +123,7 @@ void MonsterActor::SetSeqID(int iSeqID, int iExp) {
 
 Vec3 MonsterActor::SetPosition(Vec3 vPos, bool bRotate, bool bCollsion) {
     const Vec3 move = vPos * BuffSpeed;
-    std::optional<RayHit> wall;
-    if (bCollsion)
-        wall = Single::Physics()->CheckPlayerCollision(GetPosition(), GetPosition() + move, 0.1f, IsInCollsionPass());
-    if (wall && IsPlate(*wall)) wall.reset();
+    const std::optional<RayHit> wall = bCollsion ? WallAhead(GetPosition(), move, IsInCollsionPass()) : std::nullopt;
 
     const Vec3 normal = wall ? Normalized(WithY(wall->normal, 0)) : Vec3(0);
     if (wall)

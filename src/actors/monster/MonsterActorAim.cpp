@@ -57,7 +57,7 @@ void MonsterActor::AimSegment(const GuidInfo& lines, int index) {
 
 void MonsterActor::BreakOffAttack() {
     ToggleThrowLine(false, eAction::None);
-    for (const auto relay : Owner().GetAll<ColliderContorlbyAnimationEvent>()) relay->DisarmAll();
+    for (const auto relay : Owner().GetAllInChildren<ColliderContorlbyAnimationEvent>()) relay->DisarmAll();
 }
 
 void MonsterActor::DelThowLine() {

@@ -23,6 +23,8 @@ namespace {
 constexpr float kLandingReach = 1.6f;
 constexpr float kReboundRange = 6;
 constexpr float kOutOfSight = 150;
+/// Skills can make her shots fly further in a step than a small monster is wide.
+constexpr float kLongestStride = 0.6f;
 
 bool IsShown(Ref<Object> trail) {
     return trail && trail->IsActiveSelf();
@@ -210,22 +212,42 @@ void WeaponActor::FlyArc(float speed) {
 }
 
 void WeaponActor::SetPosition(Vec3 vPos) {
-    const Vec3 next = GetPosition() + vPos;
     if (m_bDelCheck && m_pPCActor && glm::distance(GetPosition(), m_pPCActor->GetPosition()) > kOutOfSight) Hide();
-    if (hostile_ ? HitsHeroine(next) : MeetsMonster(next)) return;
-    if (next.y <= 0) return Land(WithY(next, 0));
+    const int strides = hostile_ ? 1 : 1 + static_cast<int>(glm::length(vPos) / kLongestStride);
+    for (int i = 0; i < strides; ++i) {
+        if (!Stride(vPos / static_cast<float>(strides))) return;
+    }
+}
 
+bool WeaponActor::Stride(Vec3 move) {
+    const Vec3 next = GetPosition() + move;
+    const Ref<MonsterActor> monster = hostile_ ? nullptr : MonsterAt(next);
+    if (monster && monster->IsFighting() && std::ranges::count(m_dicCollsionMob, monster->m_iSeqID) == 0) {
+        HitMonster(*monster);
+        return false;
+    }
+    if (hostile_ && HitsHeroine(next)) return false;
+    if (!monster && HitsRoom(move)) return false;
+    Owner().SetPosition(next);
+    return true;
+}
+
+bool WeaponActor::HitsRoom(Vec3 move) {
+    const Vec3 next = GetPosition() + move;
+    if (next.y <= 0) {
+        Land(WithY(next, 0));
+        return true;
+    }
     const std::optional<RayHit> wall = IsCollsionPass() ? std::nullopt : WallOnTheWay(next);
-    if (!wall) return Owner().SetPosition(next);
-    const bool through = GoesThrough(*wall);
+    if (!wall) return false;
     if (IsScale()) {
         m_bScale = true;
-        SlideAlong(vPos, wall->normal);
-    } else if (through) {
-        Owner().SetPosition(next);
-    } else {
-        HitWall(*wall);
+        SlideAlong(move, wall->normal);
+        return true;
     }
+    if (GoesThrough(*wall)) return false;
+    HitWall(*wall);
+    return true;
 }
 
 bool WeaponActor::HitsHeroine(Vec3 next) {
@@ -236,18 +258,11 @@ bool WeaponActor::HitsHeroine(Vec3 next) {
     return true;
 }
 
-bool WeaponActor::MeetsMonster(Vec3 next) {
+Ref<MonsterActor> WeaponActor::MonsterAt(Vec3 place) const {
     const Ref<MonsterInfo> room = MonsterInfo::Instance();
-    const Ref<MonsterActor> monster = room ? room->GetSelectMobAttckPositon(next, {}, GetSize(), true) : nullptr;
-    if (!monster || !Single::Physics()->CheckRayAllInCollision(GetPosition(), monster->GetPosition()).empty())
-        return false;
-
-    if (monster->IsFighting() && std::ranges::count(m_dicCollsionMob, monster->m_iSeqID) == 0) {
-        HitMonster(*monster);
-    } else {
-        Owner().SetPosition(next);
-    }
-    return true;
+    const Ref<MonsterActor> monster = room ? room->GetSelectMobAttckPositon(place, {}, GetSize(), true) : nullptr;
+    if (!monster) return nullptr;
+    return Single::Physics()->CheckRayAllInCollision(GetPosition(), monster->GetPosition()).empty() ? monster : nullptr;
 }
 
 void WeaponActor::HitMonster(MonsterActor& monster) {
@@ -276,6 +291,7 @@ void WeaponActor::HitMonster(MonsterActor& monster) {
 }
 
 void WeaponActor::Land(Vec3 point) {
+    Owner().SetPosition(point);
     m_actionCollision(RayHit{.point = point});
     if (!IsInCollsionPass() || !GetMobActor() || !m_pPCActor) return;
     if (glm::distance(point, m_pPCActor->GetPosition()) <= kLandingReach)
@@ -306,6 +322,7 @@ void WeaponActor::HitWall(const RayHit& wall) {
         Bounce(wall);
     } else {
         CheckCollsionCrateObject();
+        Owner().SetPosition(wall.point);
         m_actionCollision(wall);
     }
     if (rules_.Has(WeaponRules::kCountsBounces)) ++iWallReBound;

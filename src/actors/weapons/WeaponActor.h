@@ -98,8 +98,11 @@ private:
 
     void Home(float speed, float turnLimit);
     void FlyArc(float speed);
+    /// False when it has met something instead.
+    bool Stride(Vec3 move);
     bool HitsHeroine(Vec3 next);
-    bool MeetsMonster(Vec3 next);
+    bool HitsRoom(Vec3 move);
+    Ref<MonsterActor> MonsterAt(Vec3 place) const;
     void HitMonster(MonsterActor& monster);
     void Land(Vec3 point);
     std::optional<RayHit> WallOnTheWay(Vec3 next) const;

@@ -51,10 +51,12 @@ std::vector<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float distance
     return Cast(origin, 0, direction, distance, layers);
 }
 
-std::optional<RayHit> Physics::SweepSphere(Vec3 origin, float radius, Vec3 direction, float distance,
-                                           LayerMask layers) {
-    const std::vector<RayHit> hits = Cast(origin, radius, direction, distance, layers);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+std::optional<RayHit> Physics::SweepSphere(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers,
+                                           HitFilter ignores) {
+    for (const RayHit& hit : Cast(origin, radius, direction, distance, layers)) {
+        if (!ignores || !ignores(hit)) return hit;
+    }
+    return std::nullopt;
 }
 
 std::vector<Ref<Collider>> Physics::Overlapping(const Solid& solid, LayerMask layers) {

@@ -17,6 +17,8 @@ struct RayHit {
     Ref<Collider> collider;
 };
 
+using HitFilter = bool (*)(const RayHit&);
+
 /// Questions about the enabled colliders, triggers included, as they stand at this moment.
 /// A ray or sweep ignores a collider that it starts inside; one with no direction or length hits nothing.
 class Physics : public Tracked {
@@ -25,9 +27,9 @@ public:
 
     /// Nearest first.
     static std::vector<RayHit> CastRay(Vec3 origin, Vec3 direction, float distance, LayerMask layers = Layers::kAll);
-    /// The first thing that a moving sphere touches.
+    /// The first thing that a moving sphere touches, other than those that it `ignores`.
     static std::optional<RayHit> SweepSphere(Vec3 origin, float radius, Vec3 direction, float distance,
-                                             LayerMask layers = Layers::kAll);
+                                             LayerMask layers = Layers::kAll, HitFilter ignores = nullptr);
     static std::vector<Ref<Collider>> CollidersInBox(Vec3 center, Vec3 halfSize, Quat rotation = {},
                                                      LayerMask layers = Layers::kAll);
     static std::vector<Ref<Collider>> CollidersInSphere(Vec3 center, float radius, LayerMask layers = Layers::kAll);
