@@ -6,12 +6,18 @@
 #include <random>
 #include <thread>
 
+#include "actors/heroine/PCActor.h"
 #include "data/RunSave.h"
+#include "data/records/MyValue.h"
 #include "data/records/Offers.h"
 #include "data/tables/Table_Equip.h"
 #include "faults/ProfileTest.h"
 #include "framework/AesOperation.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/text/Localization.h"
+#include "stage/MonsterInfo.h"
+#include "workbench/Runs.h"
+#include "workbench/bot/Bot.h"
 
 namespace ql {
 namespace {
@@ -19,7 +25,7 @@ namespace {
 constexpr int kGemPack = 401;
 constexpr int kGoldOfARun = 7;
 
-enum Activity { kSigningIn, kPurchase, kCombination, kStageStart, kReport, kActivities };
+enum Activity { kSigningIn, kPurchase, kCombination, kStageStart, kReport, kFight, kActivities };
 
 /// What the game had been told when it died. It is in memory that outlives the process.
 struct Acknowledged {
@@ -28,6 +34,7 @@ struct Acknowledged {
     int gold = 0;
     int combinations = 0;
     int stage = 0;
+    int hp = 0;
 };
 
 /// A player who buys, combines, starts stages and reports runs as fast as the game lets her, for ever.
@@ -105,17 +112,31 @@ private:
     Acknowledged& told_;
 };
 
+/// Lets the bot fight through the real game, for ever. What a frame has finished with counts as acknowledged.
+[[noreturn]] void FightOn(const DriverOptions& options, int stage, Acknowledged& told) {
+    Driver driver(options);
+    driver.SignIn();
+    StartRun(driver, {.stage = stage});
+    for (Bot bot(driver); driver.Errors().empty(); bot.Step()) {
+        told.stage = UserInfoManager::Instance()->CurStage;
+        told.hp = UserInfoManager::Instance()->InGameHP;
+        std::atomic_ref(told.activity) = kFight;
+        if (told.hp == 0) pause();
+    }
+    _exit(1);
+}
+
 class KillTest : public ProfileTest {
 protected:
     ~KillTest() override { munmap(&told, sizeof told); }
 
-    void PlayUntilKilled(Activity during) {
+    void PlayUntilKilled(Activity during, const std::function<void()>& play) {
         told.activity = kSigningIn;
         const pid_t child = fork();
-        if (child == 0) Player(options, told).Play();
+        if (child == 0) play();
         int status = 0;
         while (std::atomic_ref(told.activity) != during && !waitpid(child, &status, WNOHANG)) std::this_thread::yield();
-        const int longest = during == kSigningIn ? 20'000 : 2'000;
+        const int longest = during == kFight ? 150'000 : during == kSigningIn ? 20'000 : 2'000;
         std::this_thread::sleep_for(std::chrono::microseconds(random() % longest));
         if (status == 0) {
             kill(child, SIGKILL);
@@ -163,14 +184,40 @@ TEST_F(KillTest, NothingAcknowledgedIsLostAndNothingIsGrantedTwice) {
     told.gold = Catalogue::Load().newAccount.gold;
     for (int round = 0; round < Rounds(10) && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
-        PlayUntilKilled(static_cast<Activity>(round % kActivities));
+        PlayUntilKilled(static_cast<Activity>(round % kFight), [this] { Player(options, told).Play(); });
         Driver driver(options);
         SignIn(driver);
         CheckAccount(LocalServices::Current().backEnd.ReadAccount());
         CheckRunSave();
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
     }
-    fmt::print("killed in sign-ins, purchases, combinations, stage starts and reports: {}\n", fmt::join(kills, ", "));
+    fmt::print("killed in sign-ins, purchases, combinations, stage starts and reports: {}\n",
+               fmt::join(std::span(kills).first(kFight), ", "));
+}
+
+TEST_F(KillTest, AFightGoesOnWhereItWasSaved) {
+    const DriverOptions wholeGame{.profile = options.profile, .account = AccountKind::Lobby};
+    for (int round = 0; round < Rounds(3) && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        const int stage = 1 + random() % 8;
+        PlayUntilKilled(kFight, [&] { FightOn(wholeGame, stage, told); });
+
+        Driver driver(wholeGame);
+        driver.SignIn();
+        if (!driver.Shows(Localize("AskContinueInGame"))) {
+            // Her fall ends the saved run, and may have come in the frame that was under way.
+            EXPECT_LT(told.hp, UserInfoManager::Instance()->Get_UserTotalHP() / 2);
+            continue;
+        }
+        driver.Tap("PopupManager/Body/OK");
+        ASSERT_TRUE(driver.WaitUntil([] { return static_cast<bool>(RoomHeroine()); }));
+        EXPECT_THAT(UserInfoManager::Instance()->CurStage - told.stage, testing::AnyOf(0, 1));
+        EXPECT_GT(RoomHeroine()->Get_HP(), 0);
+        EXPECT_NEAR(RoomHeroine()->Get_HP(), told.hp, RoomHeroine()->Get_MaxHP() / 2);
+        EXPECT_EQ(LocalServices::Current().backEnd.ReadAccount().energy, MyValue::MaxEnergy - Offers::kRunEnergy);
+        Bot(driver).Play(2);
+        EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+    }
 }
 
 }  // namespace
