@@ -141,8 +141,8 @@ Node DescribeStage(int chapter, int stage) {
 Node DescribeGeometry(const RoomLayout& layout) {
     const Node scenery = Node::Map(
         {{"chapter", Node::Scalar(std::to_string(layout.Chapter()))}, {"layout", Node::Scalar(layout.Name())}});
-    Entries children{{"Sun", RoomScenery::LookOf(layout.Chapter()).At("sun")},
-                     {"Scenery", Only("RoomScenery", scenery)}};
+    const Node sun = RoomScenery::LookOf(layout.Chapter()).At("sun").MergedWith(Only("MapLight", Node::Map({})));
+    Entries children{{"Sun", sun}, {"Scenery", Only("RoomScenery", scenery)}};
     AddColliders(children, layout, "OuterWall", OuterWalls(layout));
     for (const Terrain terrain : {Terrain::Wall, Terrain::Water}) {
         AddColliders(children, layout, EnumName(terrain), layout.BlocksOf(terrain));
