@@ -81,6 +81,8 @@ void MainToIngame::PlaceHeroine() {
     const std::string name = heroines ? heroines->Selected().Prefap : "Mira";
     tf_pc = Templates::Clone("PC/Prefaps/" + name, {.scale = Vec3(kHeroineScale)});
     m_pc = tf_pc->Get<PCActor>();
+    // Until her first room has placed her she stands in its middle, perhaps on a monster or a trap.
+    m_pc->Iinvincibility = true;
 }
 
 void MainToIngame::FitCamera() {
@@ -131,7 +133,7 @@ Routine MainToIngame::StartStage() {
     FadeInOut::Instance()->Start_Fade();
     tf_pc->SetLocalPosition(MapInfo::Instance()->Owner().LocalPosition());
     tf_pc->Snap();
-    CallNextMap = false;
+    if (!std::exchange(CallNextMap, false)) m_pc->Iinvincibility = false;
     m_pc->Set_RoomEnter();
 }
 

@@ -35,6 +35,8 @@ void LaserLine::StartRay() {
     HitInfo = Cast();
     Laser->SetPoint(0, Owner().Position());
     Laser->SetPoint(1, HitInfo.point);
+    // Its template keeps it off until it has its two ends.
+    Laser->SetEnabled(true);
     Laser->SetTextureScale("_MainTex", {MainTextureLength * HitInfo.distance, 1});
     Laser->SetTextureScale("_Noise", {NoiseTextureLength * HitInfo.distance, 1});
     if (HitEffect) {
