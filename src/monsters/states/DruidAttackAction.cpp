@@ -1,5 +1,6 @@
 #include "monsters/states/DruidAttackAction.h"
 
+#include "actors/Effects.h"
 #include "actors/hitboxes/MobWeaponCollision.h"
 #include "framework/KXCoroutineSGT.h"
 #include "framework/Single.h"
@@ -27,6 +28,7 @@ void DruidAttackAction::OnEnter(eAction state, int iFrame) {
 
 void DruidAttackAction::OnFixedUpdate(eAction) {
     if (ClipTime() <= 0.6f || std::exchange(Attack, true)) return;
+    ShowEffect("Monster/Effect/WaterBallMark", {.at = HeroinePosition(), .life = 2.3f});
     Conjure(kOffsets.front());
     for (size_t i = 1; i < kOffsets.size(); ++i) {
         Single::Coroutine()->WaitTime(Bind(this, &DruidAttackAction::Conjure, kOffsets.at(i)), kSecondsApart * i);

@@ -64,14 +64,20 @@ Vec2 Footwork::Errand(std::optional<Vec2> exit) {
         if (distance < 0.1f) return {0, 1};
         if (distance < 1) return Normalized(*exit - heroine_);
         stop = paths_.NextStop(heroine_, isNear, {});
-    } else if (sight_.monsters.empty() || CanShootFrom(heroine_)) {
+    } else if (sight_.monsters.empty() || IsGoodStand(heroine_)) {
         return {};
     } else {
         stop = paths_.NextStop(
-            heroine_, [this](Vec2 place) { return CanShootFrom(place); }, sight_.hazards);
+            heroine_, [this](Vec2 place) { return IsGoodStand(place); }, sight_.hazards);
+        if (!stop && CanShootFrom(heroine_)) return {};
     }
     if (!stop) stop = WayOn();
     return stop ? Normalized(*stop - heroine_) : Vec2(0);
+}
+
+/// With her back to a wall she would have nowhere to dodge to, and no time for what bounces off it.
+bool Footwork::IsGoodStand(Vec2 place) const {
+    return CanShootFrom(place) && (Stalemate() > 3 || !IsByOuterWall(place));
 }
 
 bool Footwork::CanShootFrom(Vec2 place) const {

@@ -15,6 +15,7 @@ public:
 private:
     /// Where she would go if nothing were after her; zero to stand.
     Vec2 Errand(std::optional<Vec2> exit);
+    bool IsGoodStand(Vec2 place) const;
     bool CanShootFrom(Vec2 place) const;
     std::optional<Vec2> WayOn();
     /// What running that far, then standing, would let her in for.

@@ -88,6 +88,11 @@ float FreeRun(Vec2 from, Vec2 direction, float limit) {
     return stops ? std::max(wall->distance - kBehind - 0.05f, 0.f) : limit;
 }
 
+bool IsByOuterWall(Vec2 place) {
+    return std::ranges::any_of(Physics::CollidersInSphere(Standing(place), 1.3f, Layers::Bit(Layer::kCollider)),
+                               [](Ref<Collider> collider) { return collider->Owner().tag.empty(); });
+}
+
 bool HasClearShot(Vec2 from, Vec3 target) {
     return std::ranges::none_of(Single::Physics()->CheckRayAllInCollision(Standing(from), target), StopsShots);
 }

@@ -9,6 +9,7 @@
 #include "actors/hitboxes/ParticleCollision2.h"
 #include "actors/monster/MonsterActor.h"
 #include "actors/weapons/WeaponActor.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/Time.h"
 #include "platform/effects/FloorMark.h"
 #include "platform/physics/Collider.h"
@@ -26,6 +27,7 @@ constexpr int kLapseGlances = 7;
 constexpr float kLongestGlance = 0.15f;
 /// How far off its idea of a speed may be, as a share of it.
 constexpr float kMisjudgement = 0.15f;
+constexpr float kLungeLength = 6;
 constexpr float kBodyRadius = 0.3f;
 /// Anything that seems faster has jumped, or is another shot out of the same pool.
 constexpr float kFastest = 45;
@@ -60,6 +62,14 @@ Hazard Marked(const FloorMark& mark) {
             return Ahead(object, mark.radius * scale, mark.radius * scale * std::sin(mark.angle * kDegToRad / 2) / 2);
         default: return Around(object.Position(), mark.radius * scale);
     }
+}
+
+/// A brawler's or a boss's pose shows that something is about to come from it, straight ahead.
+bool WindsUp(const MonsterActor& monster) {
+    using enum eAction;
+    constexpr eAction kAttacks[] = {Attck, Attck2, Attck3, Attck4, JumpAttack, AttackStart};
+    const bool brawls = monster.m_bBoss || monster.m_MonsterData.Type == eMonsterType::Melee;
+    return brawls && std::ranges::count(kAttacks, monster.State()) > 0 && monster.GetAction()->GetAniNow() < 0.6f;
 }
 
 template <class... Kinds>
@@ -128,6 +138,7 @@ void Sight::Notice(Component& component) {
         const float size = std::max(monster.m_MonsterData.CollsionSize, 0.8f);
         Add(component, Around(object.Position(), size + 0.3f));
         Add(component, Around(object.Position(), size + (monster.m_bBoss ? 2 : 1.2f), 0.1f));
+        if (WindsUp(monster)) Add(*monster.m_ani, Ahead(object, kLungeLength, size + 0.2f));
     } else if (type == typeid(WeaponActor)) {
         const auto& shot = static_cast<WeaponActor&>(component);
         const bool flies = shot.GetAction() && shot.GetAction()->m_eStateID == eAction::ArrowAttck;
