@@ -21,6 +21,8 @@ struct Habits {
     /// A state that it may keep for good.
     eAction lasting = None;
     Harm harm = Harm::Attack;
+    /// It only ever strikes while she is within reach, so she has to leave it for the rest.
+    bool crowds = false;
     /// For one that needs a room of its own: that stage of the game.
     std::optional<RunStart> home;
 };
@@ -61,6 +63,39 @@ const std::map<std::string, Habits> kHabits{
     {"SkeletonSwordsJumpMan", {.shots = {{Attck, 5}}}},
     {"SkeletonSwordsMan", {.shots = {{Attck, 1}}}},
     {"Druid", {.unused = {Walk}}},
+
+    {"Spider_Boss", {.shots = {{JumpAttack, 6}}, .unused = {Walk}, .home = RunStart{1, 10}}},
+    {"Skeleton_Boss", {.shots = {{Attck, 1}}, .home = RunStart{1, 20}}},
+    {"SiegeEngineBoss", {.shots = {{Attck, 15}, {Attck2, 31}}, .home = RunStart{1, 30}}},
+    {"BossSkeletonWarrior", {.shots = {{Attck2, 21}}, .crowds = true, .home = RunStart{1, 40}}},
+    {"BossSkeletonMage", {.shots = {{Attck, 25}, {Attck2, 4}}, .home = RunStart{1, 50}}},
+    {"CoffinBoss", {.home = RunStart{2, 10}}},
+    {"ZombieFattyBoss", {.shots = {{Attck2, 8}}, .home = RunStart{2, 20}}},
+    {"ZombieMurdererBoss", {.shots = {{Attck, 6}, {Attck2, 3}}, .home = RunStart{2, 30}}},
+    {"SkeletonMageBookBoss", {.shots = {{Attck, 16}, {Attck2, 36}}, .home = RunStart{2, 40}}},
+    {"ZombieKing", {.shots = {{Attck, 2}, {Attck2, 6}}, .home = RunStart{2, 50}}},
+    {"Chapter3SpiderBoss", {.shots = {{JumpAttack, 6}}, .home = RunStart{3, 1}}},
+    {"Chapter3SiegeBoss", {.shots = {{Attck, 20}, {Attck2, 31}}, .home = RunStart{3, 2}}},
+    {"Chapter3SkeletonBoss", {.crowds = true, .home = RunStart{3, 3}}},
+    {"Chapter3SkeletonMageBoss", {.shots = {{Attck, 25}, {Attck2, 4}}, .home = RunStart{3, 4}}},
+    {"Chapter3SkeletonKingBoss", {.shots = {{Attck, 1}}, .home = RunStart{3, 5}}},
+    {"Chapter3ZombieMurdereBoss", {.shots = {{Attck, 6}, {Attck2, 6}}, .home = RunStart{3, 6}}},
+    {"Chapter3SkeletonMageBookBoss", {.shots = {{Attck4, 16}}, .home = RunStart{3, 7}}},
+    {"Chapter3DragonBoss", {.home = RunStart{3, 8}}},
+    {"Chapter3ZombieKingBoss", {.shots = {{Attck, 2}, {Attck2, 6}}, .home = RunStart{3, 9}}},
+    {"Chapter3DragonBoss2", {.shots = {{Attck2, 1}}, .unused = {FlyStart2, FlyUp2}, .home = RunStart{3, 10}}},
+    {"ScarecrowBoss", {.shots = {{Attck, 5}}, .home = RunStart{4, 10}}},
+    {"SkeletonProArcherBoss", {.shots = {{Attck, 2}, {Attck2, 40}}, .home = RunStart{4, 20}}},
+    {"SkeletonGruntBoss",
+     {.shots = {{Attck, 1}, {Attck4, 208}}, .unused = {Attck2, Attck3, Run}, .home = RunStart{4, 30}}},
+    {"OrcSlingerBoss", {.home = RunStart{4, 40}}},
+    {"RockGolemBoss", {.home = RunStart{4, 50}}},
+    {"SkeletonSwordsManBoss",
+     {.shots = {{AttackAfterJump, 48}}, .unused = {Attck2, Run, Walk}, .home = RunStart{5, 10}}},
+    {"DryadBoss", {.home = RunStart{5, 20}}},
+    {"OwlBoss", {.shots = {{Attck, 26}}, .lasting = FlyAttack, .home = RunStart{5, 30}}},
+    {"IronGolemBoss", {.shots = {{Attck2, 9}}, .unused = {Attck3, Run}, .home = RunStart{5, 40}}},
+    {"SkeletonKing", {.shots = {{Attck2, 15}}, .unused = {Run}, .home = RunStart{5, 50}}},
 };
 
 /// The templates directly in "Monster/"; its folders hold parts, and other names for the same monsters.
@@ -97,11 +132,16 @@ protected:
         if (monster->State() != stay.state) {
             shots.try_emplace(stay.state, stay.shots);
             stay = {monster->State()};
+            if (habits.crowds && stay.state == Idle) CrossTheRoom();
         }
         stay.shots += launched;
         stay.seconds += Driver::kFrameSeconds;
         unseen.erase(EnumName(stay.state));
         worstWound = std::max(worstWound, TakeWounds());
+    }
+
+    void CrossTheRoom() {
+        Heroine().Owner().SetPosition({0, Heroine().GetPosition().y, monster->GetPosition().z > 0 ? -4 : 4});
     }
 
     /// An ordinary monster's touch deals half its attack.

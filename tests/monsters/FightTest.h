@@ -11,6 +11,8 @@ namespace ql {
 /// One monster in a bare room, against a heroine who stands still, holds her fire and can take any blow.
 class FightTest : public RunTest {
 protected:
+    FightTest() : RunTest(AccountKind::Lobby) {}
+
     /// Puts a template of "Monster/" that many cells ahead of her.
     void Meet(const std::string& name, int cells = 5, int chapter = 1) {
         constexpr int kHerRow = 9;
@@ -33,13 +35,14 @@ protected:
         Room().iSelectIndex = MonsterInfo::kNoTarget;
     }
 
-    /// Runs a frame, and returns the hostile shots that appeared in it.
+    /// Runs a frame, and returns the monster's shots that appeared in it.
     std::vector<Ref<WeaponActor>> NewShots() {
         const auto before = Scenes::FindAll<WeaponActor>();
         driver.Frame();
         auto shots = Scenes::FindAll<WeaponActor>();
-        std::erase_if(shots,
-                      [&](Ref<WeaponActor> shot) { return !shot->IsHostile() || std::ranges::count(before, shot); });
+        std::erase_if(shots, [&](Ref<WeaponActor> shot) {
+            return shot->GetMobActor() != monster || std::ranges::count(before, shot);
+        });
         return shots;
     }
 
