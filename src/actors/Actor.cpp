@@ -93,7 +93,15 @@ void Actor::SetInfo(const std::string& szInfo, Color cColor, float fTime) {
     damagetext->SetText(szInfo);
     damagetext->color = cColor;
     damagetext->Owner().Get<FollowTarget>()->target = list_parent_dmgtext.at(Random::Looks().Index(kTextAnchors));
-    damagetext->Owner().Get<ObjectControl>()->Active_Object(fTime);
+    damagetext->Owner().Get<ObjectControl>()->Active_Object(fTime, NextTextLine());
+}
+
+/// Texts that come together, such as a volley's numbers, stack up instead of hiding one another.
+int Actor::NextTextLine() {
+    constexpr double kTogether = 0.1;
+    constexpr int kLines = 4;
+    const bool together = Time::Game() - std::exchange(lastTextTime_, Time::Game()) < kTogether;
+    return textLine_ = together ? (textLine_ + 1) % kLines : 0;
 }
 
 void Actor::ShowHpChange(int amount) {

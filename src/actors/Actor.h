@@ -111,12 +111,15 @@ protected:
 
 private:
     void CountAngerDown();
+    int NextTextLine();
 
     bool m_bDamegeEffect = false;
     float m_fDamegeEffectTime = 0;
     Ref<Object> tf_parent_hp;
     std::vector<Ref<Object>> list_parent_dmgtext;
     Ref<Label> damagetext;
+    double lastTextTime_ = -1;
+    int textLine_ = 0;
 
     CipherStat<int> HP, MaxHP, Attack, SkillUpMaxHP, SkillUpMaxAttack;
     CipherStat<float> CriticalProbability, CriticalValue;

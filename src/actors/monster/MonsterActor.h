@@ -124,6 +124,7 @@ private:
     Ref<Object> m_goTrail;
     Ref<Object> goFire;
     Ref<Object> goPoison;
+    Ref<Object> frost_;
     bool bFireArrow = true;
     bool bPoisonArrow = true;
 };

@@ -162,6 +162,7 @@ void MonsterActor::SetIce(eSkill _eSkill) {
     const SkillData* skill = HeldSkill(_eSkill);
     if (!skill) return;
     SetMaterialFloat("_LightLevel", 1);
+    if (!frost_) frost_ = AttachEffect("Effect/Frost_Mob", Owner(), {.at = {0, 0.4f, 0}, .life = 1});
     m_bIce = true;
     BuffSpeed = skill->EnchantedValue2();
     CallAfter(1, Bind(this, &MonsterActor::ResetIce));

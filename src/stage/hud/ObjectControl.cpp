@@ -10,6 +10,7 @@ namespace {
 
 /// Green carries most of the brightness. With less than this, a number is lost in a dark outline.
 constexpr float kDarkGreenShare = 0.25f;
+constexpr float kLineHeight = 32;
 
 }  // namespace
 
@@ -20,7 +21,8 @@ void ObjectControl::Describe(Members& members) {
     QL_HANDLERS(InActive_Object, Destroy_Object);
 }
 
-void ObjectControl::Active_Object(float fTime) {
+void ObjectControl::Active_Object(float fTime, int line) {
+    line_ = line;
     Label& label = *Owner().Get<Label>();
     label.outlineColor = label.color.g < kDarkGreenShare ? paleOutline_ : darkOutline_;
     tweenScale->duration = fTime;
@@ -35,7 +37,8 @@ void ObjectControl::DrawDrift() {
 
 void ObjectControl::OnLateUpdate() {
     const Vec3 value = tweenScale->Value();
-    Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(vRandomPos, 0) * value);
+    const Vec2 offset = vRandomPos + Vec2(0, kLineHeight * static_cast<float>(line_));
+    Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(offset, 0) * value);
     Owner().Get<Widget>()->SetAlpha(value.x);
 }
 

@@ -6,13 +6,13 @@ namespace ql {
 
 class ScaleTween;
 
-/// Makes a damage number pop, drift and fade. It hides at the end, which returns it to the display's pool.
+/// Makes a damage number swell and drift upward. It hides at the end, which returns it to the display's pool.
 class ObjectControl : public Component {
 public:
     void Describe(Members& members) override;
 
-    /// Shows the label for `fTime` seconds.
-    void Active_Object(float fTime);
+    /// Shows the label for `fTime` seconds, that many lines above its usual place.
+    void Active_Object(float fTime, int line = 0);
     void InActive_Object() { Owner().SetActive(false); }
     void Destroy_Object() { InActive_Object(); }
 
@@ -23,6 +23,7 @@ private:
 
     Ref<ScaleTween> tweenScale;
     Vec2 vRandomPos;
+    int line_ = 0;
     Color darkOutline_;
     Color paleOutline_;
 };
