@@ -36,7 +36,7 @@ constexpr std::array<Kit, 5> kFairByChapter{{
     {a02_Rare, 9, {2, 2, 2, 2, 2, 2, 2, 2, 2}},
     {a02_Rare, 12, {3, 3, 3, 3, 3, 3, 3, 3, 3}},
     {a03_Unique, 16, {4, 4, 4, 4, 4, 4, 4, 4, 4}},
-    {a03_Unique, 21, {6, 6, 6, 6, 6, 6, 6, 6, 6}},
+    {a04_Epic, 21, {6, 6, 6, 6, 6, 6, 6, 6, 6}},
 }};
 constexpr Kit kBest{a06_Legend, MyValue::MaxItemLevel, {20, 20, 20, 0, 0, 0, 10, 10, 0}, true};
 
