@@ -121,6 +121,8 @@ Node DescribeTemplate(const std::string& path) {
 void ForEachFigure(Gallery& gallery, Studio& studio, const std::function<void(const std::string&)>& picture) {
     for (const std::string& path : Assets::List("templates")) {
         const bool isActor = path.starts_with("Monster/") || path.starts_with("PC/") || path.starts_with("Map/");
+        // These can't stand alone.
+        if (path.starts_with("Monster/Kit/")) continue;
         if (!gallery.Wants(path) || (gallery.Wants({}) && !isActor)) continue;
         Guarded([&] {
             studio.Show(DescribeTemplate(path));
