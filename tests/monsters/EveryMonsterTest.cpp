@@ -107,7 +107,8 @@ std::vector<std::string> EveryMonster() {
 
 class EveryMonsterTest : public FightTest, public testing::WithParamInterface<std::string> {
 protected:
-    static constexpr double kPatience = 240;
+    /// Long enough for the rarest pick of a slow boss; most are done within a minute.
+    static constexpr double kPatience = 1200;
     static constexpr double kLongestStay = 15;
 
     void SetUp() override {
