@@ -162,6 +162,7 @@ void MonsterActor::SetIce(eSkill _eSkill) {
     const SkillData* skill = HeldSkill(_eSkill);
     if (!skill) return;
     SetMaterialFloat("_LightLevel", 1);
+    SetMaterialFloat("_Frost", 1);
     if (!frost_) frost_ = AttachEffect("Effect/Frost_Mob", Owner(), {.at = {0, 0.4f, 0}, .life = 1});
     m_bIce = true;
     BuffSpeed = skill->EnchantedValue2();
@@ -173,6 +174,7 @@ void MonsterActor::ResetIce() {
     BuffSpeed = 1;
     // One that has never flashed would stay white.
     SetMaterialFloat("_LightLevel", 0);
+    SetMaterialFloat("_Frost", 0);
 }
 
 }  // namespace ql

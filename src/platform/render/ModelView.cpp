@@ -54,6 +54,7 @@ void ModelView::Describe(Members& members) {
 float ModelView::*ModelView::FloatNamed(std::string_view name) {
     if (name == "_ColorPow") return &ModelView::colorPow;
     if (name == "_LightLevel") return &ModelView::lightLevel;
+    if (name == "_Frost") return &ModelView::frost;
     if (name == "_Outline") return &ModelView::outline;
     throw std::invalid_argument(fmt::format("a model has no float called {}", name));
 }

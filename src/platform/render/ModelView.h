@@ -17,7 +17,8 @@ class ModelView : public Component {
 public:
     void Describe(Members& members) override;
 
-    /// "_ColorPow", "_LightLevel" or "_Outline": the fields below, by their material names. Any other name throws.
+    /// "_ColorPow", "_LightLevel", "_Frost" or "_Outline": the fields below, by their material names. Any other name
+    /// throws.
     void SetFloat(std::string_view name, float value) { this->*FloatNamed(name) = value; }
     float GetFloat(std::string_view name) const { return this->*FloatNamed(name); }
 
@@ -33,6 +34,8 @@ public:
     float colorPow = 1;
     /// From 0 to 1: how far the model is washed out to white.
     float lightLevel = 0;
+    /// From 0 to 1: how far that white is the white of ice, whose blue shades keep the shape readable.
+    float frost = 0;
     /// The outline's width, as a share of the screen's height.
     float outline = 0.0017f;
     /// Multiplies the colours. Its alpha makes the model translucent.

@@ -50,6 +50,7 @@ void ModelPainter::DrawSolid(const View& view, const Lighting& lighting, const P
         program.Begin(view, lighting);
         program.Set("bones", model.bones);
         program.Set("flash", Clamp01(source.lightLevel));
+        program.Set("frost", source.frost);
     };
     glFrontFace(glm::determinant(model.bones.front()) < 0 ? GL_CCW : GL_CW);
 

@@ -52,6 +52,7 @@ void main() {
 inline constexpr std::string_view kModelFragment = R"(
 uniform vec3 toEye;
 uniform float flash;
+uniform float frost;
 in vec3 albedo;
 in vec3 facing;
 flat in vec2 glowShine;
@@ -64,7 +65,8 @@ void main() {
     float rim = clamp((0.42 - dot(normal, toEye)) * 7.0, 0.0, 1.0);
     float gleam = clamp((dot(normal, normalize(toLight + toEye)) - 0.945) * 60.0, 0.0, 1.0);
     shaded += (albedo * 0.6 + 0.4) * (rim * 0.13 + gleam * glowShine.y * 0.5);
-    pixel = vec4(mix(shaded, vec3(1.0), flash * 0.8), 1.0);
+    vec3 ice = mix(vec3(0.3, 0.58, 0.95), vec3(0.94, 1.0, 1.0), min(dot(shaded, vec3(0.4, 0.75, 0.15)), 1.0));
+    pixel = vec4(mix(shaded, mix(vec3(1.0), ice, frost), flash * (0.8 - 0.1 * frost)), 1.0);
 }
 )";
 
@@ -114,6 +116,7 @@ void main() {
 inline constexpr std::string_view kOutlineVertex = R"(
 uniform vec2 reach;
 uniform float flash;
+uniform float frost;
 out vec3 ink;
 
 void main() {
@@ -125,7 +128,7 @@ void main() {
     mat4 rows = transpose(toClip);
     vec2 deeper = vec2(length(rows[2].xyz), length(rows[3].xyz)) * 0.035;
     gl_Position += vec4(gl_Position.xy * deeper.y / gl_Position.w, deeper);
-    ink = mix(color.rgb * 0.16 + vec3(0.07, 0.04, 0.11), vec3(0.6), flash * 0.5);
+    ink = mix(color.rgb * 0.16 + vec3(0.07, 0.04, 0.11), mix(vec3(0.6), vec3(0.1, 0.25, 0.6), frost), flash * 0.5);
 }
 )";
 
