@@ -1,5 +1,7 @@
 #include "faults/Monkey.h"
 
+#include <ranges>
+
 #include "actors/heroine/PCActor.h"
 #include "data/records/MyValue.h"
 #include "data/tables/Table_ChapterInfo.h"
@@ -8,6 +10,7 @@
 #include "lobby/Lobby.h"
 #include "local/LocalServices.h"
 #include "platform/core/Time.h"
+#include "server/DebugOptions.h"
 #include "server/Notices.h"
 #include "stage/MonsterInfo.h"
 #include "stage/hud/InGameUIMgr.h"
@@ -39,10 +42,11 @@ void Monkey::Act() {
     const struct {
         void (Monkey::*act)();
         int inMenus, inFights;
-    } habits[] = {{&Monkey::TapButton, 120, 10}, {&Monkey::TapTwice, 10, 2}, {&Monkey::TapAnywhere, 16, 4},
-                  {&Monkey::Drag, 24, 12},       {&Monkey::Hold, 4, 6},      {&Monkey::PressBack, 16, 6},
-                  {&Monkey::Type, 2, 0},         {&Monkey::LoseFocus, 4, 5}, {&Monkey::Restart, 1, 2},
-                  {&Monkey::CutTheLine, 8, 2},   {&Monkey::Fight, 0, 30},    {&Monkey::CutFightShort, 0, 20}};
+    } habits[] = {{&Monkey::TapButton, 120, 10}, {&Monkey::TapTwice, 10, 2},     {&Monkey::TapAlong, 16, 0},
+                  {&Monkey::TapAnywhere, 16, 4}, {&Monkey::Drag, 24, 12},        {&Monkey::Explore, 8, 0},
+                  {&Monkey::Hold, 4, 6},         {&Monkey::PressBack, 16, 6},    {&Monkey::Type, 2, 0},
+                  {&Monkey::LoseFocus, 4, 5},    {&Monkey::Restart, 1, 2},       {&Monkey::CutTheLine, 8, 2},
+                  {&Monkey::Fight, 0, 30},       {&Monkey::CutFightShort, 0, 20}};
     std::vector<void (Monkey::*)()> urges;
     for (const auto& habit : habits)
         urges.insert(urges.end(), IsFighting() ? habit.inFights : habit.inMenus, habit.act);
@@ -59,9 +63,40 @@ void Monkey::TapButton() {
     const ButtonOnScreen& other = AnyOf(buttons);
     const auto times = [this](const ButtonOnScreen& it) { return tapped_.contains(it.path) ? tapped_[it.path] : 0; };
     const ButtonOnScreen& button = times(one) <= times(other) ? one : other;
+    Tap(button);
+}
+
+// Neighbours in a list are often alike, which is what a combination needs.
+void Monkey::TapAlong() {
+    const std::vector<ButtonOnScreen> buttons = driver_.Buttons();
+    for (const ButtonOnScreen& button : buttons | std::views::drop(dice_.Index(buttons.size())) | std::views::take(3)) {
+        Tap(button);
+    }
+}
+
+void Monkey::Tap(const ButtonOnScreen& button) {
     Note("tap " + button.path);
     ++tapped_[button.path];
     driver_.TapAt(button.point);
+}
+
+// Chance alone seldom gets to these screens. It doesn't look whether its taps have worked.
+void Monkey::Explore() {
+    static const std::vector<const char*> kTrails[] = {
+        {"Sprite_Equip", "Combine"}, {"Sprite_Equip", "Heroines"}, {"Sprite_Stage", "NewYear"}};
+    for (const char* button : AnyOf(kTrails)) {
+        DebugOptions::Show_NewYearBtn();
+        if (!driver_.CanTap(button)) continue;
+        Note(fmt::format("seek out {}", button));
+        driver_.Tap(button);
+        driver_.Wait(0.8);
+    }
+    const Vec2 strip = Vec2(driver_.Options().size) * Vec2(0.5f, 0.8f);
+    if (driver_.CanTap("Heroines/Foot/Back")) driver_.Drag(strip, {AnyPoint().x, strip.y}, 0.2);
+    for (int tries = 0; tries < 4 && driver_.CanTap("Grid/ItemCard/Item") && !driver_.CanTap("Fuse"); ++tries) {
+        TapAlong();
+        driver_.Wait(0.3);
+    }
 }
 
 // Both taps fall into one frame.
@@ -85,7 +120,7 @@ void Monkey::TapAnywhere() {
 void Monkey::Drag() {
     Note("drag");
     const Vec2 from = AnyPoint(), to = AnyPoint();
-    driver_.Drag(from, dice_.Index(2) == 0 ? to : Vec2(from.x, to.y), dice_.Between(0.02f, 0.8f));
+    driver_.Drag(from, AnyOf(std::array{to, Vec2(from.x, to.y), Vec2(to.x, from.y)}), dice_.Between(0.02f, 0.8f));
 }
 
 // The finger stays down through whatever comes next.
@@ -128,10 +163,12 @@ void Monkey::CutTheLine() {
     using enum Fault::Kind;
     static constexpr Fault::Kind kKinds[] = {Refuse, LoseRequest, LoseReply, Delay, Delay};
     if (!cutsTheLine_) return;
-    const char* function = AnyOf(kFunctions);
-    const Fault fault{.kind = AnyOf(kKinds), .seconds = dice_.Between(1.f, 16.f)};
-    Note(fmt::format("fault {} in {}", static_cast<int>(fault.kind), function));
-    LocalServices::Current().courier.Arrange(function, fault);
+    Note("cut the line");
+    for (const char* function : kFunctions) {
+        if (dice_.Index(3) > 0) continue;
+        LocalServices::Current().courier.Arrange(function,
+                                                 {.kind = AnyOf(kKinds), .seconds = dice_.Between(1.f, 16.f)});
+    }
 }
 
 void Monkey::Fight() {

@@ -31,6 +31,8 @@ public:
 private:
     void TapButton();
     void TapTwice();
+    void TapAlong();
+    void Explore();
     void TapAnywhere();
     void Drag();
     void Hold();
@@ -44,6 +46,7 @@ private:
 
     /// One move of a player who wants to get to the lobby.
     void HeadHome(bool byDefeat);
+    void Tap(const ButtonOnScreen& button);
     Vec2 AnyPoint();
     void Note(std::string deed);
 

@@ -100,15 +100,13 @@ TEST_F(ScreenServicesTest, TheBackKeyClosesTheTopScreenThenAsksToQuit) {
     EXPECT_TRUE(App::IsQuitting());
 }
 
-TEST_F(ScreenServicesTest, TheBusyOverlayTakesTouchesAndGivesUpAfterTenGameSeconds) {
+TEST_F(ScreenServicesTest, TheBusyOverlayTakesTouchesAndGivesUpAfterTenSecondsEvenInAPause) {
     Build("{use: UI/Kit/Root, children: {Behind: {use: UI/Kit/GoldButton, with: {text: Behind}, Button: {}}}}");
     NetLoading::Instance()->Set_Active(true);
     driver.Wait(6);
     EXPECT_FALSE(driver.CanTap("Behind"));
     NetLoading::Instance()->Set_Active(true);
     Time::SetScale(0);
-    driver.Wait(20);
-    Time::SetScale(1);
     driver.Wait(9.9);
     EXPECT_FALSE(Tells("CheckInternetStatus"));
     driver.Wait(kSettle);

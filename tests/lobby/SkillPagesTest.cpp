@@ -87,6 +87,14 @@ TEST_F(SkillPagesTest, AnEnchantMarksItsCardAndRaisesThePrice) {
     EXPECT_EQ(OpenScreens(), 0);
 }
 
+TEST_F(SkillPagesTest, AnEnchantThatIsAnsweredAfterTheTimeOutStillCounts) {
+    OpenEnchantPage(5000);
+    Arrange("SkillLevelUp", {.kind = Fault::Kind::Delay, .seconds = 12});
+    Press("Foot/Enchant");
+    driver.Wait(16);
+    EXPECT_EQ(TextOf("~05_EnchantSkill/~Price"), "1250");
+}
+
 TEST_F(SkillPagesTest, AQuickSecondEnchantIsCheckedAgainstTheNewPrice) {
     OpenEnchantPage(2100);
     Press("Foot/Enchant");

@@ -21,9 +21,15 @@ void NetLoading::Describe(Members& members) {
 
 void NetLoading::Set_Active(bool _active, std::string_view) {
     Owner().SetActive(_active);
-    CancelCalls(Bind(this, &NetLoading::TimeOut));
-    if (_active) CallAfter(kPatienceSeconds, Bind(this, &NetLoading::TimeOut));
+    StopAllRoutines();
+    if (_active) StartRoutine(AwaitTimeOut());
     m_spriteBackPan->SetAlpha(falpha);
+}
+
+// In real time: it lies over the pause screen's buttons, so nothing could end a pause that began while it was up.
+Routine NetLoading::AwaitTimeOut() {
+    co_await RealTime(kPatienceSeconds * 1000);
+    TimeOut();
 }
 
 void NetLoading::TimeOut() {

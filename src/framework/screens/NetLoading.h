@@ -6,7 +6,7 @@ namespace ql {
 
 class Sprite;
 
-/// The busy overlay, up while the back end hasn't answered. After ten seconds of game time it gives up and says so.
+/// The busy overlay, up while the back end hasn't answered. After ten seconds it gives up and says so.
 class NetLoading : public Component {
 public:
     static constexpr float kPatienceSeconds = 10;
@@ -20,6 +20,7 @@ public:
     float falpha = 0.01f;
 
 private:
+    Routine AwaitTimeOut();
     void TimeOut();
 
     static inline Ref<NetLoading> _ins;

@@ -20,6 +20,11 @@ namespace {
 
 constexpr float kGlideStrength = 6;
 
+/// It has gone already when the answer comes after the wait was given up.
+void EndEffect(Ref<Object> effect) {
+    if (effect) effect->Destroy();
+}
+
 int BestChapter() {
     return UserInfoManager::Instance()->ChapterStageInfo.BestChapter;
 }
@@ -71,12 +76,12 @@ void Lobby_SkillEnchant::OnClick_Upgrade() {
     Audio::Play(m_AudioClip);
     const Ref<Object> effect = KXUtil::Get_Clone("UI/Prefab/Effect/SkillEnchantEffect", nullptr, {}, Vec3(2));
     ServerInfo::Instance()->SkillLevelUp(Bind(this, &Lobby_SkillEnchant::OnRaised, effect),
-                                         Bind(effect, &Object::Destroy, 0.0f));
+                                         [effect] { EndEffect(effect); });
 }
 
 void Lobby_SkillEnchant::OnRaised(Ref<Object> effect, eSkill skill) {
     if (skill == eSkill::Max) {
-        effect->Destroy();
+        EndEffect(effect);
         DontTouch::Instance()->Set(false);
         return ShowPopup(Localize("NoMoreLevelUpSkill"));
     }
@@ -87,7 +92,7 @@ void Lobby_SkillEnchant::OnRaised(Ref<Object> effect, eSkill skill) {
 Routine Lobby_SkillEnchant::Reveal(Ref<Object> effect, eSkill skill) {
     ReplayWhiteFlash(go_whitescreen);
     co_await RealTime(100);
-    effect->Destroy();
+    EndEffect(effect);
     co_await RealTime(400);
     DontTouch::Instance()->Set(false);
 
