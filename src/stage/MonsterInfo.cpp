@@ -222,7 +222,9 @@ void MonsterInfo::BringPortalToHeroine() {
 void MonsterInfo::ReTargetPc() {
     if (std::exchange(waitsForRevive_, false)) OpenWayOn();
     for (const auto& [id, monster] : MonsterList(list_monster)) {
-        if (IsInPlay(*monster)) monster->m_cAction->ChangeToState(eAction::Attck);
+        // A boss in flight would be left outside the walls, or under the floor.
+        const bool isFlying = monster->IsAttackCancelSkillPass();
+        if (IsInPlay(*monster) && !isFlying) monster->m_cAction->ChangeToState(eAction::Attck);
     }
 }
 

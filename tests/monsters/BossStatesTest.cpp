@@ -4,6 +4,7 @@
 #include "data/tables/Table_MonsterInfo.h"
 #include "monsters/FightTest.h"
 #include "platform/core/Time.h"
+#include "server/eScene.h"
 
 namespace ql {
 namespace {
@@ -81,6 +82,16 @@ TEST_F(BossTest, TheSleepingDragonWakesAndRainsFireWhereSheStands) {
     EXPECT_EQ(TakeWounds(), Numbers().Attack1);
 }
 
+TEST_F(BossTest, AStrikeDueInTheFrameThatEndsTheRunIsDropped) {
+    MeetIn(Arena(3, 8));
+    Enter(AfterRoar);
+    driver.Wait(0.5);
+    LoadScene(eScene::Outgame);
+    driver.Skip(1);
+    driver.Wait(0.5);
+    EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+}
+
 TEST_F(BossTest, TheLoneDragonCallsUpAZombieAndBitesItToHeal) {
     MeetIn(Arena(3, 8));
     ASSERT_EQ(RoomHeadcount(), 1);
@@ -120,6 +131,16 @@ TEST_F(BossTest, TheFlyingDragonMakesFourAnnouncedPassesAndLandsAgain) {
     EXPECT_TRUE(Loose("EffectLaserbeam").empty());
     ASSERT_TRUE(ComesTo(Spawn));
     EXPECT_LE(FlatDistance(Place(), {0, 0, -5}), 1);
+}
+
+TEST_F(BossTest, HerReviveDoesNotStrandAFlyerOutsideTheWalls) {
+    for (const RunStart& arena : {Arena(3, 10), Arena(5, 30)}) {
+        MeetIn(arena);
+        Enter(FlyAttack);
+        driver.Wait(0.6);
+        Room().ReTargetPc();
+        EXPECT_EQ(monster->State(), FlyAttack);
+    }
 }
 
 TEST_F(BossTest, TheBeatenDragonFliesOffAndStaysAway) {

@@ -110,6 +110,8 @@ void MonsterActor::OnFixedStep() {
 void MonsterActor::OnDestroyed() {
     Actor::OnDestroyed();
     DelThowLine();
+    // Its memory lasts until the end of the frame, but the timers bound to its states must end now.
+    m_cAction.reset();
 }
 
 bool MonsterActor::IsKind(std::initializer_list<eMonster> kinds) const {
