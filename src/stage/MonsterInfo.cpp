@@ -234,6 +234,7 @@ void MonsterInfo::MoveObj(bool bForward) {
     PositionTween& slide = *door.Get<PositionTween>();
     bForward ? slide.Play() : slide.PlayBackward();
     door.SetActive(true);
+    Audio::Play({"Door"});
     m_bOpen = bForward;
 }
 

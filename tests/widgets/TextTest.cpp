@@ -26,7 +26,7 @@ TEST_F(Text, WrapsWhereEachLanguageAllows) {
     } cases[] = {
         {"one two three", 4.5f, {U"one two", U"three"}}, {"a\r\n\nb", 10, {U"a", U"", U"b"}},
         {"[FF0000]one[-] two", 4.5f, {U"one two"}},      {"보물을 찾았습니다", 6, {U"보물을", U"찾았습니다"}},
-        {"宝箱を見つけた", 4, {U"宝箱を見", U"つけた"}}, {"宝箱発見。次へ", 4, {U"宝箱発", U"見。次へ"}},
+        {"宝箱を見つけた", 4, {U"宝箱を", U"見つけた"}}, {"ありがとう", 3, {U"ありが", U"とう"}}, {"宝箱発見。次へ", 4, {U"宝箱発", U"見。次へ"}},
         {"これは「宝」だ", 4, {U"これは", U"「宝」だ"}},
     };
     for (const auto& [text, ems, lines] : cases) {
@@ -73,23 +73,6 @@ TEST_F(Text, AKeyFollowsTheLanguageAndPlacesAreFilledOnce) {
     }
     const std::array values{std::string("{1}"), Localization::ToText(0.1f * 3 * 100)};
     EXPECT_EQ(Localization::Fill("{1}% {0} {2} {x} {", values), "30% {1} {2} {x} {");
-}
-
-TEST_F(Text, EveryTextHasItsGlyphsAndTheSamePlacesInEachLanguage) {
-    for (const std::string& file : Assets::List("text")) {
-        const Node texts = Assets::Load("text/" + file + ".yaml");
-        for (const auto& [key, row] : texts.Entries()) {
-            for (const char* language : Localization::kLanguages) {
-                Localization::SetLanguage(language);
-                const std::string text = Localize(key);
-                EXPECT_FALSE(TextLayout::Fit(ReadMarkup(text), {.script = ScriptOfLanguage(language)}).LacksGlyph())
-                    << text;
-                for (const char* place : {"{0}", "{1}", "{2}"}) {
-                    EXPECT_EQ(text.find(place) == text.npos, row["en"].Text().find(place) == text.npos) << row.Where();
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

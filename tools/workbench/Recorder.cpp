@@ -19,17 +19,18 @@ constexpr int kFrameBytes = kChannels * sizeof(float);
 /// The least that the system allows, so that the card can't run far ahead.
 constexpr int kPipeBytes = 4096;
 
-struct WavHeader {
+struct [[gnu::packed]] WavHeader {
     char riff[4] = {'R', 'I', 'F', 'F'};
     uint32_t bytesAfter;
     char format[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
-    uint32_t formatBytes = 16;
+    uint32_t formatBytes = 18;
     uint16_t floatEncoding = 3;
     uint16_t channels = kChannels;
     uint32_t rate = kSampleRate;
     uint32_t bytesPerSecond = kSampleRate * kFrameBytes;
     uint16_t frameBytes = kFrameBytes;
     uint16_t sampleBits = 32;
+    uint16_t extensionBytes = 0;
     char data[4] = {'d', 'a', 't', 'a'};
     uint32_t dataBytes;
 };

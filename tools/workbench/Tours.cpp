@@ -43,8 +43,10 @@ public:
         Open("Sprite_ES", "enchant page, locked");
         Tap("Sprite_PS");
         Tap("LevelUp");
-        Look("short of gold", 2);
-        CloseAll();
+        Look("passive page, spent", 2);
+        Tap("Sprite_Shop");
+        ScrollTo("~LegendBox/Buy");
+        Peek("LegendBox/Buy", "short of gems");
         driver_.Back();
         Look("quit");
     }
@@ -62,11 +64,15 @@ public:
         Peek("TopBar/Energy", "energy");
         // Its dates are past.
         InLobby("~NewYear").SetActive(true);
+        driver_.Wait(kSettleSeconds);
         Peek("NewYear", "new year");
         Tap("Sprite_PS");
         Look("passive page");
         Open("Sprite_ES", "enchant page");
         Peek("EnchantCard", "skill");
+        Tap("Foot/Enchant");
+        Look("enchanted", 2);
+        CloseAll();
         Open("Sprite_Option", "options");
         Open("Language/List", "languages");
     }
@@ -106,6 +112,8 @@ public:
         Tap("Buttons/Close");
         ScrollTo("~Wares/Gold/Gold1");
         Look("shop, money");
+        Tap("Gold1");
+        Look("gold bought");
     }
 
     void Equipment() {
@@ -116,6 +124,7 @@ public:
             TapItem(InLobby("~Bag"), type);
             Look("item " + EnumName(type));
         }
+        Open("Body/Upgrade", "upgraded");
         Peek("Body/Decompose", "decompose", "Keep");
         Tap("Body/Equip");
         Look("ring slots");
@@ -124,8 +133,9 @@ public:
         Look("scroll");
         CloseAll();
         Look("bag");
-        ScrollTo("~Hall/Name");
+        ScrollTo("~Bag/Combine");
         Combine();
+        ScrollTo("~Hall/Heroines");
         Open("Hall/Heroines", "heroines");
         const Vec2 size = driver_.Options().size;
         for (const char* screen : {"heroine for sale", "another heroine"}) {

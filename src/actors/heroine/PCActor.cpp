@@ -161,6 +161,7 @@ void PCActor::SetOff(const RayHit& touched) {
 
 void PCActor::LeaveRoom() {
     if (const Ref<MonsterInfo> room = MonsterInfo::Instance()) room->goPortal->SetActive(false);
+    Audio::Play({"Teleport"});
     MainToIngame::Instance()->Go_NextMap();
     ObjectPoolMgr::Instance()->AllOffWeaponObject();
     Iinvincibility = true;
@@ -174,6 +175,7 @@ void PCActor::Teleport(const RayHit& gate) {
     const Object& exit = *room->m_arrMovePotal.at(gate.collider->Owner().name == "PortalRedIn" ? 1 : 0);
     Owner().SetPosition(WithY(exit.Position(), kStandingHeight));
     Owner().Snap();
+    Audio::Play({"Teleport"});
     // Or she would be sent straight back.
     const Ref<BoxCollider> mouth = exit.Get<BoxCollider>();
     mouth->SetEnabled(false);

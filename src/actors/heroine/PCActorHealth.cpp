@@ -53,10 +53,13 @@ void PCActor::SetDamege(Hit hit) {
     m_fResurrectionTime = kProtectionAfterHit;
     if (hit.eDamageType == eMonsterType::None) hit.eDamageType = TypeOf(hit.pMob);
     if (ChargeEpicArmor(hit.pMob)) hit.bCritical = true;
-    if (KXUtil::RandomTrue(EvasionChance(hit))) return SetInfo(Localize("Evasion"), {1, 0.92f, 0.016f}, 0.4f);
+    if (KXUtil::RandomTrue(EvasionChance(hit))) {
+        Audio::Play({"Dodge"});
+        return SetInfo(Localize("Evasion"), {1, 0.92f, 0.016f}, 0.4f);
+    }
 
     int damage = DamageAfterSkills(hit);
-    if (ShieldAbsorbs()) return;
+    if (ShieldAbsorbs()) return Audio::Play({"Block"});
     damage = DamageAfterGear(damage, hit.eDamageType);
 
     StoreHp(SaturatedSum(Get_HP(), -damage));
@@ -168,7 +171,10 @@ void PCActor::SetTrapDamage(int iDamege) {
 }
 
 void PCActor::SetHp(int iHp, bool _passive, Ref<Object> goHp, bool bHPUpSkill) {
-    if (goHp) goHp->Destroy(1);
+    if (goHp) {
+        goHp->Destroy(1);
+        Audio::Play({"GetHeart"});
+    }
     if (!IsDown()) ChangeHp(HealWithBonuses(iHp, _passive, bHPUpSkill));
 }
 

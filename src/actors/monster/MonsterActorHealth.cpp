@@ -55,6 +55,7 @@ void MonsterActor::SetDamege(Hit hit) {
     if (State() == eAction::Spawn) damage = TruncatedProduct(damage, 0.3f);
     if (Defence) damage = RandomBelow(damage / 2, damage - damage / 4);
     damage = DamageAfterSkills(damage);
+    if (hit.bCritical) Audio::Play({"HitCritical"});
     if (hit.bCameraMove) ShakeCamera(hit.bCritical);
     LoseHp(std::move(hit));
 }

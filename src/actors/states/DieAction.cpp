@@ -10,6 +10,7 @@
 #include "framework/KXCoroutineSGT.h"
 #include "framework/KXMath.h"
 #include "framework/Single.h"
+#include "platform/audio/Audio.h"
 #include "stage/MonsterInfo.h"
 
 namespace ql {
@@ -17,6 +18,7 @@ namespace ql {
 void DieAction::OnEnter(eAction state, int iFrame) {
     if (!Once(bOneCheck)) return;
     ShowEffect("Effect/SoulExplosionGreen", {.at = WithY(Position(), 1), .life = 2});
+    if (Monster().m_bBoss) Audio::Play({"BossDeath"});
     Monster().BreakOffAttack();
     if (!RoomHeroine()) return;
 

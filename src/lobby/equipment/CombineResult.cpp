@@ -46,7 +46,7 @@ void CombineResult::Set(const EquipData& _before, const EquipData& _after) {
     label_lv->SetText(fmt::format("Lv.{}", _after.Level));
     label_name->SetText(Localize(_after.ItemName));
     label_grade->SetText(Localize(EnumName(_after.Grade)));
-    TintByGrade(*label_grade, _after.Grade);
+    label_grade->color = KXUtil::Get_GradeColor(_after.Grade);
     ShowGains(_before, _after);
 }
 

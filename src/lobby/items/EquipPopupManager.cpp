@@ -65,7 +65,6 @@ void EquipPopupManager::Open_EquipPopup(ItemRef _ed, bool bItem, bool _opensound
     KXUtil::InActivateObjects(arr_scorll, ScrollKindOf(item.Get_ItemType()));
     label_name->SetText(KXUtil::Get_GradeColorString(item.Grade) + Localize(item.ItemName));
     label_grade->SetText(ColoredGradeName(item.Grade));
-    for (const Ref<Label> label : {label_name, label_grade}) OutlineForGrade(*label, item.Grade);
     ShowLevel();
     label_desc1->SetText(Localize(item.ItemDescription));
     label_desc2->SetText(item.Get_ItemStat(Set_UpgradeInfo()));

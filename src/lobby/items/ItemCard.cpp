@@ -64,7 +64,7 @@ void ItemCard::ShowItem(const EquipData& item) {
     }
     Btn_Item->onClick = {Bind(this, &ItemCard::OnClick_Item)};
     sprite_grade->color = KXUtil::Get_GradeColor(item.Grade);
-    TintByGrade(*label_level, item.Grade);
+    label_level->color = KXUtil::Get_GradeColor(item.Grade);
     label_level->SetText(fmt::format("Lv.{}", item.Level));
     go_Equipping->SetActive(Act_Select && item.IsEquip != eRootEquipType::None);
 }

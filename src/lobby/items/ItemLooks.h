@@ -6,18 +6,11 @@
 
 namespace ql {
 
-class Label;
-
 /// The sprite that an item of this grade stands on.
 std::string PlateOf(eGrade grade);
 
 /// The grade's name, after the tag of its colour.
 std::string ColoredGradeName(eGrade grade);
-
-/// Gives a label an outline on which the grade's colour can be read.
-void OutlineForGrade(Label& label, eGrade grade);
-/// The same, and the colour too.
-void TintByGrade(Label& label, eGrade grade);
 
 /// The kind of scroll counted under a key; the last kind for an unknown one.
 int ScrollKindOfKey(const std::string& key);

@@ -87,7 +87,7 @@ void BoxItem::ShowItem(const EquipData& item) {
     for (const Ref<Sprite> halo : halos_) halo->color = Lerp(KXUtil::Get_GradeColor(item.Grade), Color(), kHaloPallor);
     label_itemname->SetText(Localize(item.ItemName));
     label_itemgrade->SetText(Localize(EnumName(item.Grade)));
-    TintByGrade(*label_itemgrade, item.Grade);
+    label_itemgrade->color = KXUtil::Get_GradeColor(item.Grade);
     label_itemdesc->SetText(Localize(item.ItemDescription));
 }
 

@@ -30,7 +30,7 @@ SoundLibrary::Effect SoundLibrary::Get(const std::string& name) {
     if (!samples_.contains(source)) samples_.emplace(source, Synthesise(original.At("layers")));
 
     const auto setting = [&](const char* key, float usual) { return recipe[key].Or(original[key].Or(usual)); };
-    return {&samples_.at(source), setting("volume", 0.35f), setting("speed", 1), setting("vary", 0.05f)};
+    return {&samples_.at(source), setting("volume", 0.35f), setting("speed", 1), setting("vary", 0.05f), name};
 }
 
 }  // namespace ql

@@ -18,6 +18,7 @@ public:
         float speed;
         /// How far the speed may stray from one play to the next.
         float vary;
+        std::string name;
     };
 
     SoundLibrary();

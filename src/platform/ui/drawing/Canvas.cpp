@@ -47,6 +47,12 @@ Vec2 OnSquareEdge(float turn) {
     return 0.5f + hand / (2 * std::max(std::abs(hand.x), std::abs(hand.y)));
 }
 
+Color LitUp(Color color) {
+    constexpr float kPallor = 0.3f;
+    const float top = std::max({color.r, color.g, color.b, 0.01f});
+    return Lerp(Color{color.r / top, color.g / top, color.b / top, color.a}, Color().WithAlpha(color.a), kPallor);
+}
+
 Color WithRgb(Color color, std::uint32_t rgb) {
     return {(rgb >> 16) / 255.0f, (rgb >> 8 & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, color.a};
 }
@@ -177,7 +183,8 @@ void Canvas::DrawCoat(const TextLayout& layout, const TextPaint& paint, const Co
             Vec2 pen = start + Vec2(x, 0);
             if (isPixelExact) pen += (glm::round(ToPixels(pen)) - ToPixels(pen)) / density;
             pen.y -= coat.drop;
-            const auto tint = TintOf(coat.obeysTags && style.rgb ? WithRgb(coat.color, *style.rgb) : coat.color);
+            const Color color = coat.obeysTags && style.rgb ? WithRgb(coat.color, *style.rgb) : coat.color;
+            const auto tint = TintOf(coat.obeysTags && paint.luminous ? LitUp(color) : color);
             const GlyphImage& image = ImageOf(glyph, layout.fontSize * density, coat.grow * density);
             const Rect area{pen + image.pixels.min / density, pen + image.pixels.max / density};
             DrawPatch(image.region, kWhole, area, area, tint);

@@ -27,6 +27,7 @@ struct TextPaint {
     Color outlineColor;
     float outline = 0;  ///< in ems
     float shadow = 0;   ///< in ems
+    bool luminous = false;
 };
 
 }  // namespace ql

@@ -18,7 +18,7 @@ struct Label::Fitted {
 
 void Label::Describe(Members& members) {
     Widget::Describe(members);
-    QL_FIELDS(text_, key_, fontSize, align, lines, outline, shadow, outlineColor, tags);
+    QL_FIELDS(text_, key_, fontSize, align, lines, outline, shadow, outlineColor, luminous, tags);
 }
 
 const std::string& Label::Text() const {
@@ -53,7 +53,7 @@ bool Label::LacksGlyph() const {
 
 void Label::Draw(Canvas& canvas) const {
     canvas.Draw(Layout(),
-                {Bounds(), ShareOf(align.value_or(pivot)), color.WithAlpha(1), outlineColor, outline, shadow});
+                {Bounds(), ShareOf(align.value_or(pivot)), color.WithAlpha(1), outlineColor, outline, shadow, luminous});
 }
 
 const TextLayout& Label::Layout() const {

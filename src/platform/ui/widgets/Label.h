@@ -38,6 +38,8 @@ public:
     float outline = 0.1f;
     float shadow = 0.07f;
     Color outlineColor = Color::FromBytes(0x1A, 0x12, 0x38);
+    /// Draws its colours lit up, in the same hues, so that deep ones can be read on a dark ground.
+    bool luminous = false;
     /// Off for what players wrote, whose brackets are not tags.
     bool tags = true;
 
