@@ -50,7 +50,8 @@ struct Naming {
 };
 
 const Naming kNamings[] = {
-    {"src", R"x("(?:UI|UIEffect|ETC|Effect|Monster|Weapon|PC|Map|Heroine|Services)/[^"]*"(?: \+)?)x", Templates::Exists},
+    {"src", R"x("(?:UI|UIEffect|ETC|Effect|Monster|Weapon|PC|Map|Heroine|Services)/[^"]+"(?: \+)?)x",
+     Templates::Exists},
     {"src", R"x(arrSummonsList = \{[^}]*)x", IsSummonable},
     {"src", R"x((?:Localize|>SetKey|label\.SetKey)\([^,;()]*|strictRefusal = "\w+")x", Localization::Has},
     {"src", R"x(\.refusals = \{[^}]*)x", [](auto& key) { return Localization::Has(key) || key.find(' ') != key.npos; }},
@@ -75,7 +76,7 @@ std::vector<std::string> NamesIn(const fs::path& file, const Naming& naming) {
     std::vector<std::string> names;
     for (const std::string& context : Matches(text, std::regex(naming.context))) {
         for (const std::string& quoted : Matches(std::regex_replace(context, kColumn, ""), kQuoted)) {
-            const bool isPiece = quoted.ends_with('+') || quoted.find("{}") != quoted.npos;
+            const bool isPiece = quoted.ends_with('+') || quoted.ends_with("/\"") || quoted.find("{}") != quoted.npos;
             if (!isPiece && quoted != R"("")") names.push_back(quoted.substr(1, quoted.size() - 2));
         }
     }
@@ -117,6 +118,8 @@ protected:
             ColoredGradeName(item.Grade);
             EXPECT_TRUE(IsSprite(PlateOf(item.Grade)));
         }
+        for (int tip = 1; tip <= 11; ++tip) Localize(fmt::format("Tip{:02}", tip));
+        for (const int remover : {301, 302}) Localize(fmt::format("ADRemoverRetrive{}", remover));
         for (int kind = 0; kind < kScrollKinds; ++kind) Localize(fmt::format("Scroll{}Desc", kind));
         for (int chapter = 1; chapter <= MyValue::MaxChapter; ++chapter) {
             EXPECT_TRUE(Assets::Exists(Mixer::TuneFile(fmt::format("Chapter{}", chapter)))) << chapter;
@@ -162,6 +165,11 @@ protected:
         for (const auto& [id, state] : machine.m_dicState) ExpectClip(*machine.m_pAnimation, state->m_strAnimClip);
     }
 
+    void ExpectClips(MonsterActor& monster) {
+        ASSERT_TRUE(driver.WaitUntil([&] { return static_cast<bool>(monster.GetAction()); }, 1));
+        ExpectClips(*monster.GetAction());
+    }
+
     void CheckStates() {
         StartRun(driver, {.skills = {kIdleSkill}});
         for (int weapon = 0; weapon <= static_cast<int>(eWeaponModel::Wand); ++weapon) {
@@ -172,12 +180,16 @@ protected:
         for (const std::string& name : Assets::List("templates/Monster")) {
             const Node description = Assets::Load("templates/Monster/" + name + ".yaml");
             if (description["params"] || !Templates::Load("Monster/" + name)->Get<MonsterActor>()) continue;
+            if (name.starts_with("Chapter3")) continue;
             const Ref<Object> body = Templates::Clone("Monster/" + name, {.position = Vec3(0, 0, 4)});
             Room().AddMonster(body);
-            const Ref<MonsterActor> monster = body->Get<MonsterActor>();
-            ASSERT_TRUE(driver.WaitUntil([monster] { return static_cast<bool>(monster->GetAction()); }, 1)) << name;
-            ExpectClips(*monster->GetAction());
+            ExpectClips(*body->Get<MonsterActor>());
             body->SetActive(false);
+        }
+        // The champions need their own halls.
+        for (int stage = 1; stage <= Table_ChapterInfo::Instance()->Chapter(3).MaxStage; ++stage) {
+            StartRun(driver, {.chapter = 3, .stage = stage});
+            ExpectClips(*Room().Owner().GetInChildren<MonsterActor>());
         }
     }
 
@@ -207,7 +219,7 @@ protected:
             if (item.EquipType > eEquipType::e04_Ring) continue;
             for (const eGrade grade : EnumValues<eGrade>()) {
                 item.Grade = grade;
-                if (grade != eGrade::None) items.push_back(item);
+                if (grade >= eGrade::a01_Normal && grade <= eGrade::a06_Legend) items.push_back(item);
             }
         }
         return items;

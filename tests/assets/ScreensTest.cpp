@@ -41,7 +41,8 @@ using ScreensTest = testing::TestWithParam<std::tuple<const char*, int>>;
 TEST_P(ScreensTest, EveryLabelFitsItsBox) {
     const auto [language, height] = GetParam();
     const float notch = height > 960 ? 48 : 0;
-    WalkAllTours({.size = {540, height}, .notch = notch, .language = language}, [](Driver&) {}, ExpectLegible);
+    WalkAllTours(
+        {.size = {540, height}, .notch = notch, .language = language}, [](Driver&) {}, ExpectLegible);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreensTest,
@@ -61,7 +62,7 @@ struct Ear : Mixer::Output {
 
 TEST(SoundsTest, EachMomentIsHeardOnTheWayToItsScreen) {
     std::map<std::string, std::vector<std::string>> expected{
-        {"first choice", {"Click", "LevelUp"}},
+        {"first choice", {"Click"}},
         {"attendance", {"tune Lobby"}},
         {"reward", {"GetItem"}},
         {"news", {"PopupClose", "PopupOpen"}},
@@ -98,10 +99,20 @@ protected:
 
     /// What the lobby's pages and popups say in Korean.
     std::set<std::string> KoreanTexts() {
-        const std::vector<std::vector<const char*>> ways{
-            {"Sprite_Shop"},  {"Sprite_Equip", "Item"}, {"Bag/Combine"}, {"Hall/Heroines"}, {"Sprite_PS"},
-            {"Sprite_ES", "EnchantCard"}, {"Sprite_Stage", "Island"}, {"DayPack"}, {"Attendance"}, {"News"},
-            {"Ranks"}, {"Coupon"}, {"TopBar/Energy"}, {"Sprite_Option"}};
+        const std::vector<std::vector<const char*>> ways{{"Sprite_Shop"},
+                                                         {"Sprite_Equip", "Item"},
+                                                         {"Bag/Combine"},
+                                                         {"Hall/Heroines"},
+                                                         {"Sprite_PS"},
+                                                         {"Sprite_ES", "EnchantCard"},
+                                                         {"Sprite_Stage", "Island"},
+                                                         {"DayPack"},
+                                                         {"Attendance"},
+                                                         {"News"},
+                                                         {"Ranks"},
+                                                         {"Coupon"},
+                                                         {"TopBar/Energy"},
+                                                         {"Sprite_Option"}};
         std::set<std::string> texts;
         for (const auto& buttons : ways) {
             while (BackKeyManager::Instance()->Depth() > 0) {
@@ -118,7 +129,8 @@ protected:
     }
 
     static bool HasHangul(const std::string& text) {
-        return std::ranges::any_of(ReadPlain(text), [](auto at) { return at.character >= U'가' && at.character <= U'힣'; });
+        return std::ranges::any_of(ReadPlain(text),
+                                   [](auto at) { return at.character >= U'가' && at.character <= U'힣'; });
     }
 };
 

@@ -26,8 +26,8 @@ TEST_F(Text, WrapsWhereEachLanguageAllows) {
     } cases[] = {
         {"one two three", 4.5f, {U"one two", U"three"}}, {"a\r\n\nb", 10, {U"a", U"", U"b"}},
         {"[FF0000]one[-] two", 4.5f, {U"one two"}},      {"보물을 찾았습니다", 6, {U"보물을", U"찾았습니다"}},
-        {"宝箱を見つけた", 4, {U"宝箱を", U"見つけた"}}, {"ありがとう", 3, {U"ありが", U"とう"}}, {"宝箱発見。次へ", 4, {U"宝箱発", U"見。次へ"}},
-        {"これは「宝」だ", 4, {U"これは", U"「宝」だ"}},
+        {"宝箱を見つけた", 4, {U"宝箱を", U"見つけた"}}, {"ありがとう", 3, {U"ありが", U"とう"}},
+        {"宝発見。次", 3, {U"宝発", U"見。次"}},         {"これは「宝」だ", 4, {U"これは", U"「宝」だ"}},
     };
     for (const auto& [text, ems, lines] : cases) {
         EXPECT_EQ(LinesOf(TextLayout::Fit(ReadMarkup(text), {.fontSize = 20, .box = {ems * 20, 0}})), lines) << text;
