@@ -126,7 +126,7 @@ const std::vector<Claim> kClaims{
     {a045_Flexibility, ShotBy(Melee, 3000), &Tally::taken, {0.5f, 0.9f}},
     {a046_Berserker, kDuel, &Tally::dealt, Times(1.5f)},
     {a046_Berserker, {.role = Bout::Shoots}, &Tally::taken, Times(1.3f)},
-    {a047_FairyBlessings, {.foes = {{0, 2}}, .role = Bout::Returns, .seconds = 120}, &Tally::hearts, {1.03f, kEndless}},
+    {a047_FairyBlessings, {.foes = {{0, 2}}, .role = Bout::Returns, .seconds = 600}, &Tally::hearts, {2.2f, 12}},
     {a048_PropertyGod, kHorde, &Tally::gold, kMore},
     {a049_TrapResearcher, {.onSpikes = true}, &Tally::taken, kLess},
     {a050_Bind, kChase, &Tally::foeWalked, kLess},
