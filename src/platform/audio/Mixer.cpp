@@ -14,6 +14,11 @@ std::string Mixer::TuneFile(const std::string& name) {
     return "music/" + name + ".mid";
 }
 
+void Mixer::SetOutput(std::unique_ptr<Output> output) {
+    output_ = std::move(output);
+    if (output_) library_.PrepareAll();
+}
+
 void Mixer::PlayEffect(const std::string& name, float volume) {
     if (!library_.Has(name)) return Log::Error("there is no sound \"{}\"", name);
     if (output_ && effectsOn_) output_->PlayEffect(library_.Get(name), volume);

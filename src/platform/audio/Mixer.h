@@ -24,7 +24,7 @@ public:
     /// Where among the assets the build leaves a tune.
     static std::string TuneFile(const std::string& name);
 
-    void SetOutput(std::unique_ptr<Output> output) { output_ = std::move(output); }
+    void SetOutput(std::unique_ptr<Output> output);
     SoundLibrary& Library() { return library_; }
 
     void PlayEffect(const std::string& name, float volume);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Node.h"
 
 namespace ql {
 
-/// The effects of assets/sounds, each synthesised when it is first wanted.
+/// The effects of assets/sounds, each synthesised once: ahead of time, or when it is first wanted.
 class SoundLibrary {
 public:
     struct Effect {
@@ -27,10 +29,13 @@ public:
     bool Has(const std::string& name) const { return recipes_.contains(name); }
     /// An unknown name is an `AssetError`.
     Effect Get(const std::string& name);
+    /// Sets a thread to synthesising them all, since a long one would cost its first use several frames.
+    void PrepareAll();
 
 private:
     std::map<std::string, Node> recipes_;
-    std::map<std::string, std::vector<float>> samples_;
+    std::map<std::string, std::shared_future<std::vector<float>>> samples_;
+    std::jthread preparer_;
 };
 
 }  // namespace ql

@@ -161,9 +161,6 @@ void Window::BeginFrame() {
     }
     glViewport(0, 0, PixelSize().x, PixelSize().y);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.05f, 0.04f, 0.12f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Window::Resolve() {

@@ -35,7 +35,7 @@ public:
 
     /// Fills in the `Device`, and passes on what the player has done since the last call.
     void Poll(App& app);
-    /// Clears the screen and makes it the target of drawing.
+    /// Makes the screen the target of drawing.
     void BeginFrame();
     void Present();
     /// What has been drawn since `BeginFrame`.

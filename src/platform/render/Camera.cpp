@@ -3,7 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/device/Device.h"
-#include "platform/render/Renderer.h"
+
 #include "platform/render/Roster.h"
 #include "platform/scene/Members.h"
 
@@ -56,7 +56,6 @@ View Camera::ViewFrom(const Mat4& pose) const {
 }
 
 void Camera::OnEnabled() {
-    Renderer::Current();
     Roster<Camera>::Join(*this);
 }
 

@@ -8,6 +8,8 @@ namespace ql {
 /// Shows the world along its object's +z. An orthographic one also sees what is behind it.
 class Camera : public Component {
 public:
+    static inline const Color kUsualBackground = Color::FromBytes(13, 10, 31);
+
     /// The one that was enabled last; empty when there is none, and then no world is drawn.
     static Ref<Camera> Main();
 
@@ -24,7 +26,7 @@ public:
     float size = 9.277f;
     /// Above 0, the camera has perspective: this is the angle across the screen, and `size` is not used.
     float fieldOfView = 0;
-    Color background = Color::FromBytes(13, 10, 31);
+    Color background = kUsualBackground;
 
 private:
     void OnEnabled() override;

@@ -14,8 +14,8 @@
 #include "platform/render/passes/ModelPainter.h"
 #include "platform/render/passes/SceneryPainter.h"
 #include "platform/render/passes/ShadowMap.h"
-#include "platform/scene/App.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Object.h"
 
 namespace ql {
 namespace {
@@ -23,6 +23,12 @@ namespace {
 constexpr int kDepthSlices = 16;
 /// Models are seen from the front among the widgets, so their light comes from over the player's shoulder.
 const Lighting kWidgetLighting{.direction = {0.45f, -0.55f, 0.7f}};
+
+void ClearScreen(const Color& color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 void BeginSolids() {
     glEnable(GL_DEPTH_TEST);
@@ -72,9 +78,7 @@ void Overlay::Add(Overlay& overlay) {
     Renderer::Current().overlays_.push_back(overlay);
 }
 
-Renderer::Renderer() {
-    App::Subscribe(Phase::DrawWorld, Bind(this, &Renderer::DrawWorld));
-}
+Renderer::Renderer() = default;
 
 Renderer::~Renderer() = default;
 
@@ -90,7 +94,7 @@ Renderer::Painters& Renderer::Ready() {
 void Renderer::DrawWorld() {
     slicesLeft_ = 0;
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
+    if (!camera) return ClearScreen(Camera::kUsualBackground);
     Painters& painters = Ready();
     const View view = camera->DrawnView();
     const Lighting lighting = Light::Current();
@@ -98,11 +102,12 @@ void Renderer::DrawWorld() {
     const std::vector<SeenChunk> chunks = ChunksIn(view);
 
     painters.shadows.Draw(view, lighting, chunks, models);
-    glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearScreen(camera->background);
     glDepthRangef(0, 1);
     BeginSolids();
     painters.scenery.Draw(view, lighting, painters.shadows, chunks);
+    // Each flush lets the rasteriser start on what it has, while the rest of the frame is still being prepared.
+    glFlush();
     DrawOverlays(overlays_, [&](Overlay& overlay) { overlay.DrawOnFloor(view); });
     BeginSolids();
     for (const PosedModel& model : models) {
@@ -110,7 +115,9 @@ void Renderer::DrawWorld() {
         leaning.worldToClip *= ModelView::LeanOf(model.source->Owner(), view);
         if (leaning.Sees(model.center, model.radius)) painters.models.Draw(leaning, lighting, model);
     }
+    glFlush();
     DrawOverlays(overlays_, [&](Overlay& overlay) { overlay.DrawInWorld(view); });
+    glFlush();
     painters.meshes.DropUnused();
 }
 

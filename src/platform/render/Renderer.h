@@ -19,6 +19,8 @@ public:
 
     static Renderer& Current();
 
+    /// Starts a frame: without a camera, it only clears the screen.
+    void DrawWorld();
     /// Whether there is anything to draw for this object of the widget layer.
     bool DrawsFor(const Object& object) const;
     /// Starts a set of objects that hide one another by their depth, and cover all that was drawn before.
@@ -32,7 +34,6 @@ private:
     struct Painters;
 
     Painters& Ready();
-    void DrawWorld();
 
     std::vector<Ref<Overlay>> overlays_;
     /// Made at the first drawing, since they need a GL context.

@@ -11,7 +11,7 @@ namespace ql {
 namespace {
 
 constexpr float kChunkDepth = 2;
-constexpr float kGroundLevel = 0.02f;
+constexpr float kGroundLevel = 0.3f;
 
 void Merge(const Model& model, Model::Detail detail, const Mat4& pose, Vec3 tint, Mesh& into) {
     const Mesh& mesh = *model.MeshAt(detail);
@@ -37,16 +37,17 @@ void Merge(const Model& model, Model::Detail detail, const Mat4& pose, Vec3 tint
     }
 }
 
-/// Ground that is drawn after what stands on it fails the depth test, and is never shaded.
-void PutHighestFirst(Mesh& mesh) {
+/// Returns the number of indices before the ground begins.
+std::size_t PutStandingFirst(Mesh& mesh) {
     std::vector<std::array<std::uint32_t, 3>> triangles;
     for (std::size_t i = 0; i < mesh.body.size(); i += 3)
         triangles.push_back({mesh.body[i], mesh.body[i + 1], mesh.body[i + 2]});
-    std::ranges::stable_partition(triangles, [&](const auto& corners) {
+    const auto ground = std::ranges::stable_partition(triangles, [&](const auto& corners) {
         return std::ranges::any_of(
             corners, [&](std::uint32_t corner) { return mesh.vertices[corner].position.y > kGroundLevel; });
     });
     std::ranges::copy(triangles | std::views::join, mesh.body.begin());
+    return 3 * (triangles.size() - ground.size());
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ const Scenery::Chunks& Scenery::Baked() {
     if (!chunks_) {
         chunks_.emplace();
         Build();
-        for (auto& [place, chunk] : *chunks_) PutHighestFirst(*chunk.mesh);
+        for (auto& [place, chunk] : *chunks_) chunk.standing = PutStandingFirst(*chunk.mesh);
     }
     return *chunks_;
 }

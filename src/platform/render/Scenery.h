@@ -19,6 +19,8 @@ public:
     struct Chunk {
         std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
         std::shared_ptr<Mesh> casters = std::make_shared<Mesh>();
+        /// So many indices at the start of the mesh's body are of what stands too high to take shadows.
+        std::size_t standing = 0;
         Vec3 lowest{INFINITY};
         Vec3 highest{-INFINITY};
     };

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Schedule.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Settings.h"
@@ -129,7 +130,7 @@ void App::FinishFrame() {
 }
 
 void App::Draw() {
-    Run(Phase::DrawWorld);
+    Guarded([] { Renderer::Current().DrawWorld(); });
     Run(Phase::DrawWidgets);
 }
 

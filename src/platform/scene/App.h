@@ -11,14 +11,14 @@ namespace ql {
 
 /// The points of a frame at which the platform's own systems work, in order.
 enum class Phase {
-    Input,        ///< Touches reach widgets.
-    Replies,      ///< Outside services answer.
-    Clips,        ///< In each fixed step, after the components' steps.
-    Triggers,     ///< In each fixed step.
-    Particles,    ///< In each fixed step.
-    Layout,       ///< After the late updates, drawn or not.
-    DrawWorld,    ///< Only when the frame is drawn.
-    DrawWidgets,  ///< Only when the frame is drawn.
+    Input,      ///< Touches reach widgets.
+    Replies,    ///< Outside services answer.
+    Clips,      ///< In each fixed step, after the components' steps.
+    Triggers,   ///< In each fixed step.
+    Particles,  ///< In each fixed step.
+    Layout,     ///< After the late updates, drawn or not.
+
+    DrawWidgets,  ///< After the world, and only when the frame is drawn.
 };
 
 struct AppOptions {

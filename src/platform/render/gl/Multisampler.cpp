@@ -10,37 +10,32 @@ namespace {
 /// Every OpenGL ES 3 device has this many.
 constexpr int kSamples = 4;
 
-Handle NewRenderbuffer(GLenum format, int samples, glm::ivec2 size) {
+Handle NewRenderbuffer(GLenum format, glm::ivec2 size) {
     GLuint name = 0;
     glGenRenderbuffers(1, &name);
     glBindRenderbuffer(GL_RENDERBUFFER, name);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     return {name, [](GLuint old) { glDeleteRenderbuffers(1, &old); }};
 }
 
-void Attach(const Handle& framebuffer, GLenum attachment, const Handle& renderbuffer) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
-}
-
-void Copy(GLuint from, GLuint to, glm::ivec2 size) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+/// Samples resolve only into their own format.
+GLenum ScreenFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
 }  // namespace
 
 Multisampler::Multisampler(glm::ivec2 size)
     : size_(size),
-      samples_(NewRenderbuffer(GL_RGBA8, kSamples, size)),
-      depths_(NewRenderbuffer(GL_DEPTH_COMPONENT24, kSamples, size)),
-      pixels_(NewRenderbuffer(GL_RGBA8, 0, size)),
-      drawn_(NewFramebuffer()),
-      resolved_(NewFramebuffer()) {
-    Attach(resolved_, GL_COLOR_ATTACHMENT0, pixels_);
-    Attach(drawn_, GL_COLOR_ATTACHMENT0, samples_);
-    Attach(drawn_, GL_DEPTH_ATTACHMENT, depths_);
+      samples_(NewRenderbuffer(ScreenFormat(), size)),
+      depths_(NewRenderbuffer(GL_DEPTH_COMPONENT24, size)),
+      drawn_(NewFramebuffer()) {
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples_.Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depths_.Name());
 }
 
 bool Multisampler::IsNeeded() {
@@ -54,10 +49,10 @@ void Multisampler::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn_.Name());
 }
 
-// Samples resolve only into their own format, which the screen's may not be.
 void Multisampler::Resolve() const {
-    Copy(drawn_.Name(), resolved_.Name(), size_);
-    Copy(resolved_.Name(), 0, size_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -21,9 +21,8 @@ private:
     glm::ivec2 size_;
     Handle samples_;
     Handle depths_;
-    Handle pixels_;
+
     Handle drawn_;
-    Handle resolved_;
 };
 
 }  // namespace ql::gl

@@ -20,15 +20,14 @@ gl::Geometry Upload(const Mesh& mesh) {
 
 }  // namespace
 
-void MeshCache::Draw(const std::shared_ptr<const Mesh>& mesh, Part part) {
+const gl::Geometry& MeshCache::GeometryOf(const std::shared_ptr<const Mesh>& mesh) {
     auto entry = uploaded_.find(mesh);
     if (entry == uploaded_.end()) entry = uploaded_.emplace(mesh, Upload(*mesh)).first;
-    const gl::Geometry& geometry = entry->second;
-    switch (part) {
-        case Part::Body: return geometry.Draw(0, mesh->body.size());
-        case Part::Trim: return geometry.Draw(mesh->body.size(), mesh->trim.size());
-        case Part::All: return geometry.Draw();
-    }
+    return entry->second;
+}
+
+void MeshCache::Draw(const std::shared_ptr<const Mesh>& mesh, Part part) {
+    GeometryOf(mesh).Draw(0, mesh->body.size() + (part == Part::All ? mesh->trim.size() : 0));
 }
 
 void MeshCache::DropUnused() {

@@ -12,9 +12,11 @@ struct Mesh;
 /// Keeps a copy on the GPU of every mesh that has been drawn, for as long as the mesh lives.
 class MeshCache {
 public:
-    enum class Part { Body, Trim, All };
+    enum class Part { Body, All };
 
     void Draw(const std::shared_ptr<const Mesh>& mesh, Part part);
+    /// Its indices are those of the body, then those of the trim.
+    const gl::Geometry& GeometryOf(const std::shared_ptr<const Mesh>& mesh);
     void DropUnused();
 
 private:

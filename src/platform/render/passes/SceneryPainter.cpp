@@ -22,17 +22,24 @@ SceneryPainter::SceneryPainter(MeshCache& meshes)
 
 void SceneryPainter::Draw(const View& view, const Lighting& lighting, const ShadowMap& shadows,
                           std::span<const SeenChunk> chunks) {
-    const auto draw = [&](const MeshProgram& program, MeshCache::Part part) {
+    using Chunk = const Scenery::Chunk&;
+    const auto draw = [&](const MeshProgram& program, const auto& first, const auto& end) {
         program.Begin(view, lighting);
         program.Set("time", static_cast<float>(std::fmod(Time::Game(), kRipplePeriod)));
         shadows.BindTo(program);
-        for (const SeenChunk& seen : chunks) {
-            program.Set("toWorld", seen.toWorld);
-            meshes_.Draw(seen.chunk->mesh, part);
+        for (const auto& [chunk, toWorld] : chunks) {
+            program.Set("toWorld", toWorld);
+            meshes_.GeometryOf(chunk->mesh).Draw(first(*chunk), end(*chunk) - first(*chunk));
         }
     };
-    draw(lighting.shadows ? shadowed_ : still_, MeshCache::Part::Body);
-    draw(shimmering_, MeshCache::Part::Trim);
+    const auto start = [](Chunk) { return std::size_t{0}; };
+    const auto ground = [](Chunk chunk) { return chunk.standing; };
+    const auto water = [](Chunk chunk) { return chunk.mesh->body.size(); };
+    const auto end = [](Chunk chunk) { return 3 * chunk.mesh->TriangleCount(); };
+    // Looking up the shadow is a third of a pixel's cost.
+    draw(still_, start, ground);
+    draw(lighting.shadows ? shadowed_ : still_, ground, water);
+    draw(shimmering_, water, end);
 }
 
 }  // namespace ql
