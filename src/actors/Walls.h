@@ -24,9 +24,15 @@ inline bool IsUnderfoot(const RayHit& hit) {
     return IsPlate(hit) || IsTeleporter(hit);
 }
 
+/// The test of a move sets out half a unit behind the walker, so it may graze a corner that is already passed.
+inline bool IsPassedCorner(const RayHit& hit) {
+    return hit.distance < 0.3f && hit.collider->Owner().layer == Layer::kInCollider;
+}
+
 /// The wall that stops a walker at `from` from making that move.
 inline std::optional<RayHit> WallAhead(Vec3 from, Vec3 move, bool overInnerWalls = false) {
-    return Single::Physics()->CheckPlayerCollision(from, from + move, 0.1f, overInnerWalls, IsUnderfoot);
+    const auto isNoObstacle = [](const RayHit& hit) { return IsUnderfoot(hit) || IsPassedCorner(hit); };
+    return Single::Physics()->CheckPlayerCollision(from, from + move, 0.1f, overInnerWalls, isNoObstacle);
 }
 
 /// Water, a pit or a plate: lines of sight go over it.

@@ -138,7 +138,7 @@ Object& PCActor::GetCrateBone() {
 Vec3 PCActor::SetPosition(Vec3 vPos, bool bRotate, bool) {
     if (SlowMove) vPos *= 0.5f;
     const std::optional<RayHit> hit =
-        Single::Physics()->CheckPlayerCollision(GetPosition(), GetPosition() + vPos, 0.1f);
+        Single::Physics()->CheckPlayerCollision(GetPosition(), GetPosition() + vPos, 0.1f, false, IsPassedCorner);
     if (!hit) {
         Translate(vPos);
     } else if (IsTeleporter(*hit)) {

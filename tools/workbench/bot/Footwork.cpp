@@ -62,7 +62,7 @@ Vec2 Footwork::Errand(std::optional<Vec2> exit) {
         const float distance = glm::distance(heroine_, *exit);
         // From right under the portal, any step enters it.
         if (distance < 0.1f) return {0, 1};
-        if (distance < 1) return Normalized(*exit - heroine_);
+        if (distance < 1 && CanRun(heroine_, *exit)) return Normalized(*exit - heroine_);
         stop = paths_.NextStop(heroine_, isNear, {});
     } else if (sight_.monsters.empty() || IsGoodStand(heroine_)) {
         return {};
@@ -90,6 +90,9 @@ bool Footwork::CanShootFrom(Vec2 place) const {
 
 std::optional<Vec2> Footwork::WayOn() {
     for (const Vec2& way : sight_.waysOn) {
+        // A teleporter only takes one who steps onto it, so she backs off now and then.
+        const bool backsOff = std::fmod(Time::Game(), 2) < 0.3;
+        if (glm::distance(heroine_, way) < 1.3f && backsOff) return Vec2(0, heroine_.y - 1);
         if (glm::distance(heroine_, way) < 1.3f) return way;
     }
     const auto isAtOne = [this](Vec2 place) {

@@ -27,11 +27,6 @@ bool IsInTheWay(const Collider& collider) {
     return collider.Owner().tag != "Open" && collider.Owner().tag != "NextMap";
 }
 
-bool CanRun(Vec2 from, Vec2 to) {
-    const float distance = glm::distance(from, to);
-    return FreeRun(from, Normalized(to - from), distance) >= distance;
-}
-
 float Toll(Vec2 place, const std::vector<Hazard>& hazards) {
     const auto lies = [place](const Hazard& hazard) {
         return hazard.weight > 0.2f && hazard.velocity == Vec2(0) && hazard.Clearance(place) < 0.15f;
@@ -86,6 +81,11 @@ float FreeRun(Vec2 from, Vec2 direction, float limit) {
     const auto wall = Physics::SweepSphere(Standing(from) - heading * kBehind, 0.1f, heading, limit + kBehind, kWalls);
     const bool stops = wall && IsInTheWay(*wall->collider) && wall->collider->Owner().tag != "NextPortal";
     return stops ? std::max(wall->distance - kBehind - 0.05f, 0.f) : limit;
+}
+
+bool CanRun(Vec2 from, Vec2 to) {
+    const float distance = glm::distance(from, to);
+    return FreeRun(from, Normalized(to - from), distance) >= distance;
 }
 
 bool IsByOuterWall(Vec2 place) {

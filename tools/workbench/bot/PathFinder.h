@@ -27,6 +27,7 @@ private:
 
 /// How far the heroine can run straight that way before a wall stops her, up to `limit`.
 float FreeRun(Vec2 from, Vec2 direction, float limit);
+bool CanRun(Vec2 from, Vec2 to);
 bool IsByOuterWall(Vec2 place);
 /// Whether no inner wall would stop a shot between the two.
 bool HasClearShot(Vec2 from, Vec3 target);
