@@ -1,6 +1,7 @@
 #include "workbench/bot/Footwork.h"
 
 #include "actors/heroine/ControllMoveAction.h"
+#include "framework/KXMath.h"
 #include "platform/core/Time.h"
 
 namespace ql {
@@ -16,8 +17,11 @@ constexpr std::array kDashes{1.f, 2.75f};
 }  // namespace
 
 Vec2 Footwork::Decide(Vec2 heroine, std::optional<Vec2> exit) {
+    const bool wedged = heading_ != Vec2(0) && glm::distance(heroine, heroine_) < 0.02f;
     heroine_ = heroine;
     sight_.Look(heroine);
+    // Whatever holds her, a wiggle of the stick gets her round it.
+    if (wedged) return heading_ = OnFloor(Yawed({heading_.x, 0, heading_.y}, 110));
     if (std::exchange(monsterHealth_, sight_.monsterHealth) != sight_.monsterHealth) progressAt_ = Time::Game();
     if (Time::Game() > surveyedAt_ + 1) {
         paths_.Forget();
@@ -58,7 +62,7 @@ float Footwork::Stalemate() const {
 Vec2 Footwork::Errand(std::optional<Vec2> exit) {
     std::optional<Vec2> stop;
     if (exit) {
-        const auto isNear = [&](Vec2 place) { return glm::distance(place, *exit) < 0.6f; };
+        const auto isNear = [&](Vec2 place) { return glm::distance(place, *exit) < 0.8f; };
         const float distance = glm::distance(heroine_, *exit);
         // From right under the portal, any step enters it.
         if (distance < 0.1f) return {0, 1};
@@ -72,6 +76,7 @@ Vec2 Footwork::Errand(std::optional<Vec2> exit) {
         if (!stop && CanShootFrom(heroine_)) return {};
     }
     if (!stop) stop = WayOn();
+    if (!stop) stop = exit;
     return stop ? Normalized(*stop - heroine_) : Vec2(0);
 }
 

@@ -22,9 +22,10 @@ Vec2 CenterOf(std::pair<int, int> cell) {
     return Vec2(cell.first, cell.second) * kSpacing;
 }
 
-/// She walks over the switch that opens a door, and into the exit. Other switches and teleporters are to be avoided.
+/// She walks over switches and into the exit, but round teleporters.
 bool IsInTheWay(const Collider& collider) {
-    return collider.Owner().tag != "Open" && collider.Owner().tag != "NextMap";
+    const std::string& tag = collider.Owner().tag;
+    return tag != "Open" && tag != "Close" && tag != "NextMap";
 }
 
 float Toll(Vec2 place, const std::vector<Hazard>& hazards) {
