@@ -1,6 +1,9 @@
 #include "workbench/Tours.h"
 
+#include "data/UserInfoManager.h"
+#include "data/records/Scrolls.h"
 #include "framework/screens/BackKeyManager.h"
+#include "server/ServerInfo.h"
 #include "framework/screens/DontTouch.h"
 #include "lobby/Lobby.h"
 #include "lobby/equipment/ItemCombineManager.h"
@@ -27,6 +30,22 @@ public:
         Open("Start", "first choice");
         Tap("IngameSkillCard");
         Look("first steps");
+    }
+
+    void Troubles() {
+        Local().courier.Arrange("ReadNews", {.kind = Fault::Kind::LoseReply});
+        Await("OK");
+        Look("no answer");
+        Open("OK", "dead end");
+        Tap("Retry");
+        EnterLobby();
+        driver_.Tap("Start");
+        Look("loading", 0.25);
+        Pick();
+        EnterPortal(driver_);
+        driver_.Restart();
+        driver_.SignIn();
+        Look("resume");
     }
 
     void BareLobby() {
@@ -71,7 +90,7 @@ public:
         Open("Sprite_ES", "enchant page");
         Peek("EnchantCard", "skill");
         Tap("Foot/Enchant");
-        Look("enchanted", 2);
+        Look("enchanted", 3.5);
         CloseAll();
         Open("Sprite_Option", "options");
         Open("Language/List", "languages");
@@ -151,6 +170,7 @@ public:
         bot.Play(3);
         bot.Rest();
         Look("fight", 0);
+        CarryLoot();
         Open("PauseButton", "pause");
         Peek("Leave", "leave", "Close");
         Tap("Resume");
@@ -167,18 +187,25 @@ public:
         Tap("Close");
         Await("Resend");
         Look("unanswered");
-        CloseMessages();
+        
         Tap("Resend");
         Await("Ready");
         Look("defeat");
     }
 
     void Bosses() {
+        Local().backEnd.EditAccount([](Account& account) { account.reviveTickets = 0; });
         StartRun(driver_, {.stage = 10});
         Look("boss", 3);
         SlayMonsters(driver_);
         while (!driver_.Shows(Localize("RouletteTitle"))) Pick();
         Look("roulette");
+        StartRun(driver_, {.stage = 41});
+        driver_.Wait(kSettleSeconds);
+        FellHeroine(driver_);
+        Await("UseGems");
+        Look("revive for gems");
+        Tap("UseGems");
         StartRun(driver_, {.stage = 50});
         Look("last boss", 3);
         SlayMonsters(driver_);
@@ -186,6 +213,12 @@ public:
         Look("new skills");
         Open("OK", "victory");
         Open("Ready", "review");
+        Tap("Close");
+        driver_.WaitUntil([] { return static_cast<bool>(Lobby::Instance()); });
+        driver_.Wait(2);
+        CloseAll();
+        Tap("Ranks");
+        Open("Tab1", "ranks");
     }
 
 private:
@@ -222,20 +255,28 @@ private:
             driver_.Wait(kSettleSeconds);
         }
     }
-    void CloseMessages() {
-        while (driver_.CanTap("PopupManager/Body/OK")) Tap("PopupManager/Body/OK");
-    }
+    
     void EnterLobby() {
         driver_.SignIn();
         CloseAll();
     }
     void ScrollTo(std::string_view path) { driver_.ScrollTo(InLobby(path)); }
 
-    /// Taps up to `count` of the cards below `list` that show such an item, those of the lowest grade first.
+    /// Taps up to `count` of the cards below `list` that show such an item.
     void TapItem(const Object& list, eEquipType type, int count = 1) {
         for (const Ref<ItemCard> card : list.GetAllInChildren<ItemCard>()) {
             const ItemRef item = card->Get_EquipData();
             if (item && item->EquipType == type && count-- > 0) driver_.TapAt(driver_.ScrollTo(card->Owner()));
+        }
+    }
+    /// Gives her what the run may still drop, as if she had found it.
+    static void CarryLoot() {
+        ChapterServerData& grant = ServerInfo::Instance()->m_ChapterServerData;
+        UserInfoManager& user = *UserInfoManager::Instance();
+        for (const eEquipType type : std::exchange(grant.list_Item, {})) user.Set_GetItemInfo(type);
+        for (int kind = 0; kind < kScrollKinds; ++kind) {
+            const int count = std::exchange(grant.arr_MaxScroll.at(kind), 0);
+            if (count > 0) user.Set_GetItemInfo(ScrollKey(kind), count);
         }
     }
     void Combine() {
@@ -263,7 +304,7 @@ std::span<const Tour> Tour::All() {
     using enum AccountKind;
     static const Tour tours[] = {
         {"start", Fresh, &Walker::FirstStart}, {"bare", Lobby, &Walker::BareLobby},
-        {"lobby", Rich, &Walker::StagePage},   {"milestones", Lobby, &Walker::Milestones},
+        {"troubles", Lobby, &Walker::Troubles}, {"lobby", Rich, &Walker::StagePage},   {"milestones", Lobby, &Walker::Milestones},
         {"shop", Rich, &Walker::Shop},         {"equipment", Rich, &Walker::Equipment},
         {"run", Rich, &Walker::Run},           {"bosses", Lobby, &Walker::Bosses},
     };

@@ -9,6 +9,8 @@ namespace {
 
 QL_ENUM(Wave, Sine, Triangle, Square, Saw, Bell, Noise);
 
+constexpr float kNoiseReach = 1.6f;
+
 /// One tone or hiss. A pair sweeps from its first value to its second, evenly to the ear.
 struct Layer {
     Wave wave;
@@ -36,7 +38,7 @@ struct Layer {
     }
 };
 
-/// A state-variable filter: tones are softened by its low pass, noise is coloured by its band pass.
+/// A state-variable filter: its low pass softens, its band pass colours noise.
 struct Filter {
     float low = 0;
     float band = 0;
@@ -74,7 +76,7 @@ void AddNote(std::vector<float>& samples, const Layer& layer, float start, float
     const float transposition = std::exp2(semitones / 12);
     samples.resize(std::max(samples.size(), first + count));
     Random noise(first);
-    Filter filter;
+    Filter colour, softener;
     double cycles = 0;
     for (size_t i = 0; i < count; ++i) {
         const float time = static_cast<float>(i) / kSampleRate;
@@ -83,11 +85,15 @@ void AddNote(std::vector<float>& samples, const Layer& layer, float start, float
         const float pitch = Sweep(layer.pitch, progress) * transposition * wobble;
         const bool hisses = layer.wave == Wave::Noise;
         cycles += pitch / kSampleRate;
-        filter.Feed(Oscillate(layer.wave, cycles, progress, noise), hisses ? pitch : Sweep(layer.cutoff, progress));
+        const float raw = Oscillate(layer.wave, cycles, progress, noise);
+        const float cutoff = Sweep(layer.cutoff, progress);
+        if (hisses) colour.Feed(raw, pitch);
+        // A band pass alone leaves noise harsh, far above its pitch.
+        softener.Feed(hisses ? colour.band : raw, hisses ? std::min(cutoff, kNoiseReach * pitch) : cutoff);
         const float envelope =
             time < layer.attack ? time / layer.attack
                                 : std::pow(Clamp01((layer.length - time) / (layer.length - layer.attack)), layer.fade);
-        samples[first + i] += (hisses ? filter.band : filter.low) * envelope * layer.gain;
+        samples[first + i] += softener.low * envelope * layer.gain;
     }
 }
 
