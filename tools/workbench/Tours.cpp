@@ -3,13 +3,13 @@
 #include "data/UserInfoManager.h"
 #include "data/records/Scrolls.h"
 #include "framework/screens/BackKeyManager.h"
-#include "server/ServerInfo.h"
 #include "framework/screens/DontTouch.h"
 #include "lobby/Lobby.h"
 #include "lobby/equipment/ItemCombineManager.h"
 #include "lobby/items/ItemCard.h"
 #include "local/LocalServices.h"
 #include "platform/ui/text/Localization.h"
+#include "server/ServerInfo.h"
 #include "stage/hud/InGameUIMgr.h"
 #include "workbench/Driver.h"
 #include "workbench/Runs.h"
@@ -165,7 +165,9 @@ public:
 
     void Run() {
         using enum eSkill;
-        StartRun(driver_, {.stage = 5, .skills = {a001_Multishot, a021_Blaze, a034_RoomBlessings, a045_Flexibility}});
+        RunStart start{.stage = 5, .skills = {a001_Multishot, a021_Blaze, a034_RoomBlessings, a045_Flexibility}};
+        start.skills.insert(start.skills.end(), 4, a007_CriticalChanceUP_10);
+        StartRun(driver_, start);
         Bot bot(driver_);
         bot.Play(3);
         bot.Rest();
@@ -187,7 +189,7 @@ public:
         Tap("Close");
         Await("Resend");
         Look("unanswered");
-        
+
         Tap("Resend");
         Await("Ready");
         Look("defeat");
@@ -255,7 +257,7 @@ private:
             driver_.Wait(kSettleSeconds);
         }
     }
-    
+
     void EnterLobby() {
         driver_.SignIn();
         CloseAll();
@@ -303,10 +305,11 @@ private:
 std::span<const Tour> Tour::All() {
     using enum AccountKind;
     static const Tour tours[] = {
-        {"start", Fresh, &Walker::FirstStart}, {"bare", Lobby, &Walker::BareLobby},
-        {"troubles", Lobby, &Walker::Troubles}, {"lobby", Rich, &Walker::StagePage},   {"milestones", Lobby, &Walker::Milestones},
-        {"shop", Rich, &Walker::Shop},         {"equipment", Rich, &Walker::Equipment},
-        {"run", Rich, &Walker::Run},           {"bosses", Lobby, &Walker::Bosses},
+        {"start", Fresh, &Walker::FirstStart},      {"bare", Lobby, &Walker::BareLobby},
+        {"troubles", Lobby, &Walker::Troubles},     {"lobby", Rich, &Walker::StagePage},
+        {"milestones", Lobby, &Walker::Milestones}, {"shop", Rich, &Walker::Shop},
+        {"equipment", Rich, &Walker::Equipment},    {"run", Rich, &Walker::Run},
+        {"bosses", Lobby, &Walker::Bosses},
     };
     return tours;
 }
