@@ -48,6 +48,10 @@ void OpenSilentSound() {
     Mixer::Current().SetOutput(SoundCard::Open());
 }
 
+std::string StageName(StageId where) {
+    return fmt::format("{}-{}", where.chapter, where.stage);
+}
+
 int CountTree(const Object& object) {
     int count = 1;
     for (const auto& child : object.OwnedChildren()) count += CountTree(*child);
@@ -69,6 +73,7 @@ public:
         constexpr int kFramesBetweenPictures = 300;
         constexpr int kLongestRun = 60 * 60 * 60;
         StartRun(driver_, {.chapter = chapter});
+        objectsAtStart.push_back(LiveObjects());
         Bot bot(driver_);
         double milliseconds = 0;
         const double began = Time::Real();
@@ -88,6 +93,8 @@ public:
 
     Samples speeds;
     Samples roomLoads;
+    std::string slowestRoom;
+    std::vector<double> objectsAtStart;
     int mostObjects = 0;
 
 private:
@@ -96,7 +103,10 @@ private:
     /// The room is built in the first frame, and its monsters start in the next.
     void LoadRoom() {
         driver_.SetDrawing(true);
-        roomLoads.Add(TimeFrames(driver_, 3).Most());
+        const double milliseconds = TimeFrames(driver_, 3).Most();
+        roomLoads.Add(milliseconds);
+        if (milliseconds == roomLoads.Most())
+            slowestRoom = StageName({SelectedChapter(), UserInfoManager::Instance()->CurStage});
         driver_.SetDrawing(false);
     }
 
@@ -111,6 +121,7 @@ public:
     void Start();
     void Floor();
     void FirstUse();
+    void Opening();
     void Pages();
     void Fights();
     void Steps();
@@ -206,6 +217,29 @@ void Benchmark::FirstUse() {
     Put("first_use", worst.second);
 }
 
+void Benchmark::Opening() {
+    constexpr double kSeconds = 40;
+    constexpr double kHitchMilliseconds = 25;
+    Driver& driver = Launch(AccountKind::Lobby, true);
+    SignInWith(driver, Gear::best, 1);
+    StartRun(driver, {});
+    driver.Wait(0.1);
+    Bot bot(driver);
+    Samples frames;
+    for (const double end = Time::Real() + kSeconds; Time::Real() < end;) {
+        // A tap takes the bot several frames.
+        const int64_t first = Time::FrameCount();
+        const double step = MillisecondsOf([&] { bot.Step(); });
+        const double milliseconds = step - frames.Median() * (Time::FrameCount() - first - 1);
+        frames.Add(milliseconds);
+        if (!options_.trace || milliseconds < kHitchMilliseconds) continue;
+        fmt::print(stderr, "{:.1f} ms at {:.2f} s, in stage {}: {}\n", milliseconds, Time::Real(),
+                   UserInfoManager::Instance()->CurStage, fmt::join(driver.Texts(), "|"));
+    }
+    Put("opening_p99_ms", frames.Percentile(99));
+    Put("opening_worst_ms", frames.Most());
+}
+
 void Benchmark::Pages() {
     Driver& driver = Launch(AccountKind::Hoarder, true);
     LocalServices::Current().backEnd.EditAccount([](Account& account) { account.attendanceOpen = false; });
@@ -242,7 +276,7 @@ void Benchmark::Fights() {
             drawn.Add(gl::Geometry::TrianglesDrawn() - before);
         }
         driver.SetDrawing(false);
-        const std::string name = fmt::format("{}-{}", where.chapter, where.stage);
+        const std::string name = StageName(where);
         Trace(fmt::format("{}, {} monsters, {} + {} shots, {} triangles", name, RoomHeadcount(), CountShots(true),
                           CountShots(false), drawn.Most()),
               frames);
@@ -286,37 +320,37 @@ void Benchmark::Steps() {
     std::vector<double> costs;
     for (const int monsters : {5, 10, 20, 40}) costs.push_back(StepCost(driver, monsters, 4 * monsters));
     Put("step_us", costs);
-    Put("step_growth", costs.back() / costs.end()[-2]);
 }
 
 void Benchmark::Runs() {
     Driver& driver = Launch(AccountKind::Lobby, false);
     SignInWith(driver, Gear::best, 1);
     RunWatch watch(driver);
-    std::vector<double> megabytes, objects;
+    std::vector<double> megabytes;
     for (int run = 0; run < kRuns; ++run) {
         watch.Play(1 + run % MyValue::MaxChapter);
-        Trace(fmt::format("run {}, to stage {}, rooms so far", run + 1, UserInfoManager::Instance()->CurStage),
+        Trace(fmt::format("run {}, to stage {}, rooms so far ({})", run + 1, UserInfoManager::Instance()->CurStage,
+                          watch.slowestRoom),
               watch.roomLoads);
         GoToLobby(driver);
         driver.Wait(2);
         driver.Capture();
         megabytes.push_back(Process::ResidentMegabytes());
-        objects.push_back(LiveObjects());
     }
     Put("sim_speed", watch.speeds.Least());
     Put("room_load_ms", watch.roomLoads.Most());
+    Put("room", watch.slowestRoom);
     Put("room_load_median_ms", watch.roomLoads.Median());
     Put("rss_mb_by_run", megabytes);
-    Put("objects_by_run", objects);
+    Put("objects_by_run", watch.objectsAtStart);
     Put("objects_most", watch.mostObjects);
 }
 
 /// The start and the first uses come before anything else has filled the caches.
 constexpr std::pair<const char*, void (Benchmark::*)()> kMeasures[] = {
-    {"start", &Benchmark::Start}, {"first_use", &Benchmark::FirstUse}, {"floor", &Benchmark::Floor},
-    {"lobby", &Benchmark::Pages}, {"runs", &Benchmark::Runs},          {"fights", &Benchmark::Fights},
-    {"steps", &Benchmark::Steps}};
+    {"start", &Benchmark::Start},   {"first_use", &Benchmark::FirstUse}, {"opening", &Benchmark::Opening},
+    {"floor", &Benchmark::Floor},   {"lobby", &Benchmark::Pages},        {"runs", &Benchmark::Runs},
+    {"fights", &Benchmark::Fights}, {"steps", &Benchmark::Steps}};
 
 }  // namespace
 

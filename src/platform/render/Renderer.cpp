@@ -53,15 +53,16 @@ void DrawOverlays(const std::vector<Ref<Overlay>>& overlays, const auto& draw) {
     glDepthMask(GL_TRUE);
 }
 
-/// The world's models that may be seen or cast a shadow into view, with the translucent ones last.
+/// The world's models that may be seen or cast a shadow into view.
 std::vector<PosedModel> ModelsIn(const View& view) {
     std::vector<PosedModel> models;
     for (const Ref<ModelView> model : Roster<ModelView>::All()) {
         if (model->Owner().layer == Layers::kWidgets || model->tint.a <= 0) continue;
         PosedModel posed(*model);
-        if (view.Sees(posed.center, posed.radius + ShadowMap::kLongestShadow)) models.push_back(std::move(posed));
+        if (!view.Sees(posed.center, posed.radius + ShadowMap::kLongestShadow)) continue;
+        posed.lean = ModelView::LeanOf(model->Owner(), view);
+        models.push_back(std::move(posed));
     }
-    std::ranges::stable_partition(models, [](const PosedModel& model) { return model.source->tint.a >= 1; });
     return models;
 }
 
@@ -110,11 +111,7 @@ void Renderer::DrawWorld() {
     glFlush();
     DrawOverlays(overlays_, [&](Overlay& overlay) { overlay.DrawOnFloor(view); });
     BeginSolids();
-    for (const PosedModel& model : models) {
-        View leaning = view;
-        leaning.worldToClip *= ModelView::LeanOf(model.source->Owner(), view);
-        if (leaning.Sees(model.center, model.radius)) painters.models.Draw(leaning, lighting, model);
-    }
+    painters.models.Draw(view, lighting, models);
     glFlush();
     DrawOverlays(overlays_, [&](Overlay& overlay) { overlay.DrawInWorld(view); });
     glFlush();
@@ -144,7 +141,7 @@ void Renderer::DrawAmongWidgets(const Object& object, const Mat4& toPixels, floa
 
     if (const Ref<ModelView> model = object.Get<ModelView>(); model && model->IsRunning() && model->Shown()) {
         BeginSolids();
-        Ready().models.Draw(view, kWidgetLighting, PosedModel(*model), alpha);
+        Ready().models.Draw(view, kWidgetLighting, std::array{PosedModel(*model)}, alpha);
     }
     DrawOverlays(overlays_, [&](Overlay& overlay) {
         if (overlay.DrawsFor(object)) overlay.DrawAmongWidgets(object, view, alpha);

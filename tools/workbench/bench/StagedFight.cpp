@@ -4,8 +4,10 @@
 #include "actors/monster/MonsterActor.h"
 #include "actors/weapons/WeaponActor.h"
 #include "data/records/MyValue.h"
+#include "data/tables/Table_MonsterInfo.h"
 #include "data/tables/Table_Skill.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Templates.h"
 #include "stage/MonsterInfo.h"
 #include "stage/rooms/RoomScenes.h"
 #include "workbench/Driver.h"
@@ -35,14 +37,17 @@ std::vector<eSkill> EveryVolleySkill() {
     return skills;
 }
 
-bool HasBoss() {
-    return std::ranges::any_of(MonsterInfo::Instance()->list_monster,
-                               [](const auto& entry) { return entry.second->m_bBoss; });
+bool IsBoss(const Node::Entry& monster) {
+    const int row = Templates::Load(monster.second.At("use").Text())->Get<MonsterActor>()->MonsterTableID;
+    const MonsterData* data =
+        FindRow(Table_MonsterInfo::Instance()->list_basemonsterdata, &MonsterData::MonsterTableID, row);
+    return data && data->Type == eMonsterType::Boss;
 }
 
-int HostileShotsOver(StagedFight& fight, int frames) {
+int HostileShotsOverTime(Driver& driver, StageId where) {
+    StagedFight fight(driver, where);
     int shots = 0;
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < kSurveyFrames; ++frame) {
         fight.Frame();
         if (frame % 10 == 0) shots += CountShots(true);
     }
@@ -65,15 +70,15 @@ std::vector<StageId> StagedFight::Busiest(Driver& driver) {
     std::vector<StageId> busiest;
     for (int chapter = 1; chapter <= MyValue::MaxChapter; ++chapter) {
         // Each is a score and a stage.
-        std::pair<int, int> fullest, shootingest;
+        std::pair<int, int> fullest, fiercest;
         for (int stage = 1; StageEntry(chapter, stage); ++stage) {
-            StagedFight fight(driver, {chapter, stage});
-            if (HasBoss()) shootingest = std::max(shootingest, {HostileShotsOver(fight, kSurveyFrames), stage});
-            fullest = std::max(fullest, {RoomHeadcount(), stage});
+            const Node monsters = DescribeStage(chapter, stage)["children"]["MonsterInfo"]["children"];
+            fullest = std::max(fullest, {monsters.Entries().size(), stage});
+            if (std::ranges::none_of(monsters.Entries(), IsBoss)) continue;
+            fiercest = std::max(fiercest, {HostileShotsOverTime(driver, {chapter, stage}), stage});
         }
         if (fullest.second > 0) busiest.push_back({chapter, fullest.second});
-        if (shootingest.second > 0 && shootingest.second != fullest.second)
-            busiest.push_back({chapter, shootingest.second});
+        if (fiercest.second > 0 && fiercest.second != fullest.second) busiest.push_back({chapter, fiercest.second});
     }
     return busiest;
 }

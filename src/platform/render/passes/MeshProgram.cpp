@@ -24,6 +24,7 @@ void MeshProgram::Begin(const View& view, const Lighting& lighting) const {
     Set("worldToClip", view.worldToClip);
     Set("toEye", -view.forward);
     Set("toLight", -Normalized(lighting.direction));
+    Set("halfway", Normalized(-Normalized(lighting.direction) - view.forward));
     Set("keyLight", lighting.key);
     Set("shadeLight", lighting.shade);
 }

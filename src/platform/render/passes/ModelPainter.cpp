@@ -21,6 +21,11 @@ Model::Detail DetailFor(const View& view, const PosedModel& model) {
     return isLarge && view.forward.y > kSteepestFrontView ? Model::Detail::CloseUp : Model::Detail::Normal;
 }
 
+View Leaning(View view, const PosedModel& model) {
+    view.worldToClip *= model.lean;
+    return view;
+}
+
 }  // namespace
 
 ModelPainter::ModelPainter(MeshCache& meshes)
@@ -28,41 +33,53 @@ ModelPainter::ModelPainter(MeshCache& meshes)
       toon_(shaders::kModelVertex, shaders::kModelFragment, MeshProgram::Variant::Posed),
       outline_(shaders::kOutlineVertex, shaders::kOutlineFragment, MeshProgram::Variant::Posed) {}
 
-void ModelPainter::Draw(const View& view, const Lighting& lighting, const PosedModel& model, float alpha) {
-    alpha *= model.source->tint.a;
-    if (alpha >= 1) return DrawSolid(view, lighting, model);
+void ModelPainter::Draw(const View& view, const Lighting& lighting, std::span<const PosedModel> models, float alpha) {
+    std::vector<const PosedModel*> solids, translucent;
+    for (const PosedModel& model : models) {
+        if (!Leaning(view, model).Sees(model.center, model.radius)) continue;
+        (alpha * model.source->tint.a >= 1 ? solids : translucent).push_back(&model);
+    }
+    DrawSolids(view, lighting, solids);
+    for (const PosedModel* model : translucent) DrawTranslucent(view, lighting, model, alpha * model->source->tint.a);
+}
 
-    // The depth goes first, so that only the nearest surface is blended in.
+// The depth goes first, so that only the nearest surface is blended in.
+void ModelPainter::DrawTranslucent(const View& view, const Lighting& lighting, const PosedModel* model, float alpha) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawSolid(view, lighting, model);
+    DrawSolids(view, lighting, {&model, 1});
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_BLEND);
     glBlendColor(0, 0, 0, alpha);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-    DrawSolid(view, lighting, model);
+    DrawSolids(view, lighting, {&model, 1});
     glDisable(GL_BLEND);
 }
 
-void ModelPainter::DrawSolid(const View& view, const Lighting& lighting, const PosedModel& model) {
-    const ModelView& source = *model.source;
-    const auto& mesh = source.Shown()->MeshAt(DetailFor(view, model));
-    const auto begin = [&](const MeshProgram& program) {
-        program.Begin(view, lighting);
+// All the bodies and then all the outlines, since a change of program costs as much as a small model.
+void ModelPainter::DrawSolids(const View& view, const Lighting& lighting, std::span<const PosedModel* const> models) {
+    const auto draw = [&](const MeshProgram& program, const PosedModel& model, MeshCache::Part part) {
+        const View leaning = Leaning(view, model);
+        program.Set("worldToClip", leaning.worldToClip);
         program.Set("bones", model.bones);
-        program.Set("flash", Clamp01(source.lightLevel));
-        program.Set("frost", source.frost);
+        program.Set("flash", Clamp01(model.source->lightLevel));
+        glFrontFace(glm::determinant(model.bones.front()) < 0 ? GL_CCW : GL_CW);
+        meshes_.Draw(model.source->Shown()->MeshAt(DetailFor(leaning, model)), part);
     };
-    glFrontFace(glm::determinant(model.bones.front()) < 0 ? GL_CCW : GL_CW);
 
-    begin(toon_);
-    toon_.Set("tint", Vec3(source.tint.r, source.tint.g, source.tint.b) * source.colorPow);
-    meshes_.Draw(mesh, MeshCache::Part::All);
-    if (source.outline <= 0 || mesh->body.empty()) return;
-
-    begin(outline_);
-    outline_.Set("reach", std::max(source.outline * view.pixels.y, kThinnestOutlinePixels) * 2 / view.pixels);
+    toon_.Begin(view, lighting);
+    for (const PosedModel* model : models) {
+        const Color& tint = model->source->tint;
+        toon_.Set("tint", Vec3(tint.r, tint.g, tint.b) * model->source->colorPow);
+        draw(toon_, *model, MeshCache::Part::All);
+    }
+    outline_.Begin(view, lighting);
     glCullFace(GL_FRONT);
-    meshes_.Draw(mesh, MeshCache::Part::Body);
+    for (const PosedModel* model : models) {
+        const float pixels = model->source->outline * view.pixels.y;
+        if (pixels <= 0) continue;
+        outline_.Set("reach", std::max(pixels, kThinnestOutlinePixels) * 2 / view.pixels);
+        draw(outline_, *model, MeshCache::Part::Body);
+    }
     glCullFace(GL_BACK);
 }
 

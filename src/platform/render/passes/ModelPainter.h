@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/passes/MeshCache.h"
 #include "platform/render/passes/MeshProgram.h"
 #include "platform/render/passes/Subjects.h"
@@ -11,10 +13,12 @@ class ModelPainter {
 public:
     explicit ModelPainter(MeshCache& meshes);
 
-    void Draw(const View& view, const Lighting& lighting, const PosedModel& model, float alpha = 1);
+    /// The solid ones go first, and the translucent ones after them in their order. `alpha` fades them all.
+    void Draw(const View& view, const Lighting& lighting, std::span<const PosedModel> models, float alpha = 1);
 
 private:
-    void DrawSolid(const View& view, const Lighting& lighting, const PosedModel& model);
+    void DrawSolids(const View& view, const Lighting& lighting, std::span<const PosedModel* const> models);
+    void DrawTranslucent(const View& view, const Lighting& lighting, const PosedModel* model, float alpha);
 
     MeshCache& meshes_;
     MeshProgram toon_;

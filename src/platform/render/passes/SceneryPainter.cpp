@@ -1,5 +1,7 @@
 #include "platform/render/passes/SceneryPainter.h"
 
+#include <GLES3/gl3.h>
+
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -38,6 +40,7 @@ void SceneryPainter::Draw(const View& view, const Lighting& lighting, const Shad
     const auto end = [](Chunk chunk) { return 3 * chunk.mesh->TriangleCount(); };
     // Looking up the shadow is a third of a pixel's cost.
     draw(still_, start, ground);
+    glFlush();
     draw(lighting.shadows ? shadowed_ : still_, ground, water);
     draw(shimmering_, water, end);
 }

@@ -51,6 +51,7 @@ void main() {
 
 inline constexpr std::string_view kModelFragment = R"(
 uniform vec3 toEye;
+uniform vec3 halfway;
 uniform float flash;
 uniform float frost;
 in vec3 albedo;
@@ -63,7 +64,7 @@ void main() {
     float slope = dot(normal, toLight);
     vec3 shaded = albedo * (Shade(slope, glowShine.x) + Key(slope, glowShine.x) * clamp(Sunlit(slope), 0.0, 1.0));
     float rim = clamp((0.42 - dot(normal, toEye)) * 7.0, 0.0, 1.0);
-    float gleam = clamp((dot(normal, normalize(toLight + toEye)) - 0.945) * 60.0, 0.0, 1.0);
+    float gleam = clamp((dot(normal, halfway) - 0.945) * 60.0, 0.0, 1.0);
     shaded += (albedo * 0.6 + 0.4) * (rim * 0.13 + gleam * glowShine.y * 0.5);
     vec3 ice = mix(vec3(0.3, 0.58, 0.95), vec3(0.94, 1.0, 1.0), min(dot(shaded, vec3(0.4, 0.75, 0.15)), 1.0));
     pixel = vec4(mix(shaded, mix(vec3(1.0), ice, frost), flash * (0.8 - 0.1 * frost)), 1.0);

@@ -20,6 +20,8 @@ struct PosedModel {
     float radius = 0;
     /// How much its first bone is enlarged, at the most along any axis.
     float scale = 0;
+    /// See `ModelView::LeanOf`.
+    Mat4 lean{1};
 };
 
 struct SeenChunk {

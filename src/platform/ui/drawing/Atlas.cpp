@@ -6,7 +6,6 @@ namespace ql {
 namespace {
 
 constexpr int kPageSide = 2048;
-constexpr std::size_t kComfortablePages = 4;
 
 /// Repeats the edge pixels once more all round, so that filtering never reaches a neighbour.
 Image WithMargin(const Image& image) {
@@ -32,10 +31,6 @@ Atlas::Region Atlas::Add(const Image& image) {
     shelf.free.width -= padded.width;
     constexpr float kTexel = 1.0f / kPageSide;
     return {shelf.page, corner * kTexel, (corner + Vec2(image.width, image.height)) * kTexel};
-}
-
-bool Atlas::IsCrowded() const {
-    return pages_.size() > kComfortablePages;
 }
 
 void Atlas::Clear() {

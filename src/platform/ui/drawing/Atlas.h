@@ -19,8 +19,7 @@ public:
     };
 
     Region Add(const Image& image);
-    /// Whether it holds so much that its owner should start afresh.
-    bool IsCrowded() const;
+    int PageCount() const { return pages_.size(); }
     void Clear();
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/drawing/SpriteLibrary.h"
 #include "platform/ui/widgets/Root.h"
 
@@ -11,6 +12,7 @@ namespace ql {
 namespace {
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr int kMostPages = 4;
 constexpr float kLargestSpritePixels = 1024;
 constexpr float kLargestEmPixels = 320;
 constexpr float kRuleThickness = 0.07f;  // ems
@@ -62,7 +64,9 @@ Color WithRgb(Color color, std::uint32_t rgb) {
 void Canvas::Begin(Vec2 windowPixels) {
     batch_.SetWindow(windowPixels);
     const float density = Root::PixelsPerUnit();
-    if (density == screenDensity_ && !atlas_.IsCrowded()) return;
+    // Starting afresh costs a frame or two, which goes unseen where a scene begins.
+    const bool isNewScene = std::exchange(scene_, Scenes::Current()) != Scenes::Current();
+    if (density == screenDensity_ && atlas_.PageCount() <= (isNewScene ? 1 : kMostPages)) return;
     screenDensity_ = density;
     sprites_.clear();
     glyphs_.clear();

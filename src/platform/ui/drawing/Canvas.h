@@ -62,6 +62,7 @@ private:
     std::map<std::pair<const Svg*, int>, Atlas::Region> sprites_;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs_;
     std::set<std::string> brokenSprites_;
+    std::string scene_;
     float screenDensity_ = 1;  ///< pixels to a unit of an unscaled widget
 
     Vec2 origin_{0, 0};
