@@ -32,7 +32,7 @@ public:
 
     /// Brightness; 1 shows the colours as painted.
     float colorPow = 1;
-    /// From 0 to 1: how far the model is washed out to white.
+    /// From 0 to 1: how far the model is brightened, as by a hit.
     float lightLevel = 0;
     /// From 0 to 1: how far that white is the white of ice, whose blue shades keep the shape readable.
     float frost = 0;

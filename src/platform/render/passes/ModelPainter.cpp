@@ -62,6 +62,7 @@ void ModelPainter::DrawSolids(const View& view, const Lighting& lighting, std::s
         program.Set("worldToClip", leaning.worldToClip);
         program.Set("bones", model.bones);
         program.Set("flash", Clamp01(model.source->lightLevel));
+        program.Set("frost", model.source->frost);
         glFrontFace(glm::determinant(model.bones.front()) < 0 ? GL_CCW : GL_CW);
         meshes_.Draw(model.source->Shown()->MeshAt(DetailFor(leaning, model)), part);
     };

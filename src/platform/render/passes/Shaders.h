@@ -67,7 +67,9 @@ void main() {
     float gleam = clamp((dot(normal, halfway) - 0.945) * 60.0, 0.0, 1.0);
     shaded += (albedo * 0.6 + 0.4) * (rim * 0.13 + gleam * glowShine.y * 0.5);
     vec3 ice = mix(vec3(0.3, 0.58, 0.95), vec3(0.94, 1.0, 1.0), min(dot(shaded, vec3(0.4, 0.75, 0.15)), 1.0));
-    pixel = vec4(mix(shaded, mix(vec3(1.0), ice, frost), flash * (0.8 - 0.1 * frost)), 1.0);
+    // Brightened, not whitened, so that a boss under fire keeps its features.
+    vec3 struck = min(shaded * 1.5 + 0.42, 1.0);
+    pixel = vec4(mix(shaded, mix(struck, ice, frost), flash * (0.8 - 0.1 * frost)), 1.0);
 }
 )";
 
@@ -129,7 +131,7 @@ void main() {
     mat4 rows = transpose(toClip);
     vec2 deeper = vec2(length(rows[2].xyz), length(rows[3].xyz)) * 0.035;
     gl_Position += vec4(gl_Position.xy * deeper.y / gl_Position.w, deeper);
-    ink = mix(color.rgb * 0.16 + vec3(0.07, 0.04, 0.11), mix(vec3(0.6), vec3(0.1, 0.25, 0.6), frost), flash * 0.5);
+    ink = mix(color.rgb * 0.16 + vec3(0.07, 0.04, 0.11), vec3(0.1, 0.25, 0.6), flash * frost * 0.5);
 }
 )";
 
