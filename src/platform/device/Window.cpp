@@ -50,6 +50,8 @@ Window::Window(const Options& options) {
     // The click that brings the window back from the background is also meant for the button under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    // Wayland can't work without this folder, and its library would say so on the terminal.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     // Finding no display, SDL falls back to drawing where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
