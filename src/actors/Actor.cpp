@@ -93,7 +93,7 @@ void Actor::SetInfo(const std::string& szInfo, Color cColor, float fTime) {
     damagetext->SetText(szInfo);
     damagetext->color = cColor;
     damagetext->Owner().Get<FollowTarget>()->target = list_parent_dmgtext.at(Random::Looks().Index(kTextAnchors));
-    damagetext->Owner().Get<ObjectControl>()->Active_Object(fTime, NextTextLine());
+    damagetext->Owner().Get<ObjectControl>()->Active_Object(fTime, NextTextLine(), m_HPSlider);
 }
 
 /// Texts that come together, such as a volley's numbers, stack up instead of hiding one another.

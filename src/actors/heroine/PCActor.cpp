@@ -69,6 +69,7 @@ void PCActor::OnStart() {
     m_fAnger = 0;
     SetShadow();
     SetColorPow(kColorPowByChapter.at(inRun_ ? SelectedChapter() - 1 : 0));
+    if (inRun_) AttachEffect("Effect/HeroineMark", Owner());
     GuidPoint = Templates::Clone("Effect/GuidPoint",
                                  {.parent = Owner(), .position = Vec3(0, 0.5f, 0.75f), .scale = Vec3(0.02f)});
     GuidPoint->SetActive(false);

@@ -65,6 +65,7 @@ void PCActor::SetDamege(Hit hit) {
     StoreHp(SaturatedSum(Get_HP(), -damage));
     Actor::SetDamege({.iDamege = damage, .bCritical = hit.bCritical, .fRatio = HpRatio()});
     Audio::Play(hurtSound_);
+    AttachEffect("Effect/Hit/Heroine", Owner(), {.at = {0, 0.4f, 0}});
     BuildAnger(damage);
     if (Get_HP() < 1 && !IsDown()) Fall();
     Reflect(hit.pMob, damage);

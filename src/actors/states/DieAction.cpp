@@ -10,7 +10,7 @@
 #include "framework/KXCoroutineSGT.h"
 #include "framework/KXMath.h"
 #include "framework/Single.h"
-#include "platform/audio/Audio.h"
+
 #include "stage/MonsterInfo.h"
 
 namespace ql {
@@ -18,7 +18,7 @@ namespace ql {
 void DieAction::OnEnter(eAction state, int iFrame) {
     if (!Once(bOneCheck)) return;
     ShowEffect("Effect/SoulExplosionGreen", {.at = WithY(Position(), 1), .life = 2});
-    if (Monster().m_bBoss) Audio::Play({"BossDeath"});
+    if (Monster().m_bBoss) ShowEffect("Effect/BossDeath", {.at = WithY(Position(), 0)});
     Monster().BreakOffAttack();
     if (!RoomHeroine()) return;
 
@@ -70,7 +70,10 @@ void DieAction::OnEndAnim(eAction, int) {
     // What the killing hit has queued must not raise it again.
     m_QVAction.m_eNextStateID = eAction::None;
     Leave();
-    if (m_eNextAction == eAction::None) return;
+    if (m_eNextAction == eAction::None) {
+        ShowEffect("Effect/Vanish", {.at = WithY(Position(), 0)});
+        return;
+    }
     Monster().Owner().SetActive(true);
     Single::Coroutine()->WaitTime(Bind(this, &DieAction::ChangeTo, m_eNextAction), 1);
 }

@@ -62,7 +62,7 @@ void CollsionLineThrowAction::OnFixedUpdate(eAction) {
 void CollsionLineThrowAction::CheckCollision(const RayHit& pHit) {
     const bool bursts = weapon_.IsNowActiveOff() || (pHit.collider && pHit.collider->Owner().tag == "MoveObejct");
     if (!bursts || weapon_.m_eWeapon == eWeapon::PoisonBall01) {
-        weapon_.SetSpinning(false);
+        weapon_.SetSpent(true);
         ChangeTo(eAction::ActiveOff);
     } else {
         weapon_.Hide();

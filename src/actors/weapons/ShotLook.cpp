@@ -1,9 +1,16 @@
 #include "actors/weapons/ShotLook.h"
 
 #include "platform/effects/FloorMark.h"
+#include "platform/render/ModelView.h"
 #include "platform/scene/Templates.h"
 
 namespace ql {
+namespace {
+
+constexpr float kSpentSize = 0.625f;
+constexpr float kSpentBrightness = 0.6f;
+
+}  // namespace
 
 QL_COMPONENT(ShotLook);
 
@@ -14,6 +21,14 @@ void ShotLook::Describe(Members& members) {
 void ShotLook::ShowSide(bool hostile) {
     if (hostile_) hostile_->SetActive(hostile);
     if (friendly_) friendly_->SetActive(!hostile);
+}
+
+void ShotLook::ShowSpent(bool spent) {
+    if (std::exchange(spent_, spent) == spent) return;
+    for (const Ref<ModelView> model : body_->GetAllInChildren<ModelView>()) {
+        model->Owner().SetLocalScale(model->Owner().LocalScale() * (spent ? kSpentSize : 1 / kSpentSize));
+        model->colorPow = spent ? kSpentBrightness : 1;
+    }
 }
 
 void ShotLook::MarkLanding(Vec3 place, float seconds) {

@@ -12,6 +12,8 @@ public:
 
     /// For the kinds that both sides use.
     void ShowSide(bool hostile);
+    /// One that has stuck is small and dull, so that nobody dodges it.
+    void ShowSpent(bool spent);
     /// Does nothing for a kind that has no mark.
     void MarkLanding(Vec3 place, float seconds);
 
@@ -28,6 +30,7 @@ private:
     Ref<Object> landingMark_;
 
     Ref<Object> shownMark_;
+    bool spent_ = false;
 };
 
 }  // namespace ql

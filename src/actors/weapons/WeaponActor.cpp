@@ -99,13 +99,14 @@ void WeaponActor::SetStartPosition(const Shot& shot) {
     Owner().Snap();
 
     if (m_cAction) m_cAction->ChangeToState(eAction::ArrowAttck);
-    SetSpinning(true);
+    SetSpent(false);
     for (const Ref<Trail> trail : Owner().GetAllInChildren<Trail>()) trail->Clear();
     if (heroine) HitWallAtLaunch(*heroine);
 }
 
-void WeaponActor::SetSpinning(bool spinning) {
-    if (const Ref<RotationTween> spin = Owner().Get<RotationTween>()) spin->SetEnabled(spinning);
+void WeaponActor::SetSpent(bool spent) {
+    if (const Ref<RotationTween> spin = Owner().Get<RotationTween>()) spin->SetEnabled(!spent);
+    if (look_) look_->ShowSpent(spent);
 }
 
 void WeaponActor::ShowSkillTrails(bool heroines) {

@@ -49,8 +49,8 @@ public:
     WeaponAction* GetAction() const { return m_cAction.get(); }
     void SetArrowTyep(eArrowType type) { m_eArrowType = type; }
     void TrunMove() { bRight = !bRight; }
-    /// Starts or stops the spin that its template gives it.
-    void SetSpinning(bool spinning);
+    /// A spent one stops spinning, and looks harmless.
+    void SetSpent(bool spent);
 
     bool IsNowActiveOff() const { return !rules_.Has(WeaponRules::kSticks); }
     float CollsionLen() const { return rules_.reach; }

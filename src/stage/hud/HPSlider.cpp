@@ -32,7 +32,7 @@ Ref<IngameEpicWeapon> AddBadge(Object& bar, const EquipData& item, float x) {
 QL_COMPONENT(HPSlider);
 
 void HPSlider::Describe(Members& members) {
-    QL_FIELDS(slider, uifollow, slider_middle, label_hp, m_spriteRealBack, m_spriteBack);
+    QL_FIELDS(slider, uifollow, slider_middle, label_hp, m_spriteRealBack, m_spriteBack, headroom_);
 }
 
 void HPSlider::Set(Ref<Object> target) {
@@ -66,6 +66,10 @@ Routine HPSlider::Drain() {
         slider_middle->SetValue(slider_middle->Value() - kDrainPerSecond * Time::Delta());
     } while (slider_middle->Value() > slider->Value());
     slider_middle->SetValue(slider->Value());
+}
+
+float HPSlider::Top() const {
+    return Owner().LocalPosition().y + headroom_;
 }
 
 void HPSlider::Set_EpicWeapon() {

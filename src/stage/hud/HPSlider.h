@@ -25,6 +25,9 @@ public:
     void Set(float value);
     void Set(const std::string& hp);
 
+    /// The height on the display above which a text is clear of the bar and its badges.
+    float Top() const;
+
     /// Adds the charge badges of the equipped weapon and armour.
     void Set_EpicWeapon();
     void Set_EpicAmorCount(int count);
@@ -41,6 +44,7 @@ private:
     Ref<Sprite> m_spriteBack;
     Ref<IngameEpicWeapon> m_IngameEpicWeapon;
     Ref<IngameEpicWeapon> m_IngameEpicArmor;
+    float headroom_ = 0;
 };
 
 }  // namespace ql

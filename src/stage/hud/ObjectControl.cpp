@@ -4,13 +4,14 @@
 #include "platform/scene/Members.h"
 #include "platform/ui/motion/Tween.h"
 #include "platform/ui/widgets/Label.h"
+#include "stage/hud/HPSlider.h"
 
 namespace ql {
 namespace {
 
 /// Green carries most of the brightness. With less than this, a number is lost in a dark outline.
 constexpr float kDarkGreenShare = 0.25f;
-constexpr float kLineHeight = 32;
+constexpr float kLineHeight = 36;
 
 }  // namespace
 
@@ -21,8 +22,9 @@ void ObjectControl::Describe(Members& members) {
     QL_HANDLERS(InActive_Object, Destroy_Object);
 }
 
-void ObjectControl::Active_Object(float fTime, int line) {
+void ObjectControl::Active_Object(float fTime, int line, Ref<HPSlider> bar) {
     line_ = line;
+    bar_ = bar;
     Label& label = *Owner().Get<Label>();
     label.outlineColor = label.color.g < kDarkGreenShare ? paleOutline_ : darkOutline_;
     tweenScale->duration = fTime;
@@ -38,7 +40,9 @@ void ObjectControl::DrawDrift() {
 void ObjectControl::OnLateUpdate() {
     const Vec3 value = tweenScale->Value();
     const Vec2 offset = vRandomPos + Vec2(0, kLineHeight * static_cast<float>(line_));
-    Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(offset, 0) * value);
+    Vec3 place = Owner().LocalPosition();
+    if (bar_ && bar_->Owner().IsActive()) place.y = std::max(place.y, bar_->Top());
+    Owner().SetLocalPosition(place + Vec3(offset, 0) * value);
     Owner().Get<Widget>()->SetAlpha(value.x);
 }
 

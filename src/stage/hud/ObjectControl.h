@@ -4,6 +4,7 @@
 
 namespace ql {
 
+class HPSlider;
 class ScaleTween;
 
 /// Makes a damage number swell and drift upward. It hides at the end, which returns it to the display's pool.
@@ -11,8 +12,8 @@ class ObjectControl : public Component {
 public:
     void Describe(Members& members) override;
 
-    /// Shows the label for `fTime` seconds, that many lines above its usual place.
-    void Active_Object(float fTime, int line = 0);
+    /// Shows the label for `fTime` seconds, that many lines above its usual place, and never lower than `bar`.
+    void Active_Object(float fTime, int line = 0, Ref<HPSlider> bar = nullptr);
     void InActive_Object() { Owner().SetActive(false); }
     void Destroy_Object() { InActive_Object(); }
 
@@ -24,6 +25,7 @@ private:
     Ref<ScaleTween> tweenScale;
     Vec2 vRandomPos;
     int line_ = 0;
+    Ref<HPSlider> bar_;
     Color darkOutline_;
     Color paleOutline_;
 };
