@@ -238,3 +238,8 @@ void Driver::OnLog(LogLevel level, const std::string& message) {
 }
 
 }  // namespace ql
+
+/// For the leak sanitizer: Fontconfig keeps a little for good, and so does the GL driver, which is unloaded by then.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:<unknown module>\n";
+}
