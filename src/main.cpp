@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -19,6 +18,7 @@ namespace {
 struct Options {
     std::filesystem::path profile;
     bool debug = false;
+    bool noTerminal = false;
 };
 
 void PrintErrors(LogLevel level, const std::string& message) {
@@ -59,13 +59,13 @@ int main(int argc, char** argv) {
     CLI::App command("Quiverlight, a one-finger action game");
     command.add_option("--profile", options.profile, "The folder of the player's files");
     command.add_flag("--debug", options.debug, "Make the debug panel reachable");
+    command.add_flag("--no-terminal", options.noTerminal, "Also show a failure to start in a message box");
     CLI11_PARSE(command, argc, argv);
     try {
         ql::Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "quiverlight: {}\n", error.what());
-        // Started from a desktop's menu, there is no terminal to read that in.
-        if (!isatty(STDERR_FILENO)) ql::ShowFailureBox(error.what());
+        if (options.noTerminal) ql::ShowFailureBox(error.what());
         return 1;
     }
 }
