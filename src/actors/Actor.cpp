@@ -31,6 +31,11 @@ Ref<Object> AddAnchor(Object& parent, const char* name, Vec2 at) {
     return anchor;
 }
 
+/// The ticks of fire and poison are many, and would bury the numbers that matter.
+float TextSizeOf(const Hit& hit) {
+    return Actor::kTextSize * (hit.bCritical ? 1.25f : hit.bEffect ? 1 : 0.7f);
+}
+
 }  // namespace
 
 void Actor::Describe(Members& members) {
@@ -79,7 +84,7 @@ void Actor::SlideAlong(Vec3 move, Vec3 normal) {
 void Actor::SetDamege(Hit hit) {
     const bool headshot = hit.iDamege >= kHeadshotDamage;
     SetInfo(headshot ? "혜드샷" : fmt::format("{}-{}", hit.szInfo, hit.iDamege),
-            headshot || hit.bCritical ? kRed : Color{}, 0.4f);
+            headshot || hit.bCritical ? kRed : Color{}, 0.4f, TextSizeOf(hit));
     if (m_HPSlider) m_HPSlider->Set(hit.fRatio);
     if (hit.bEffect) {
         m_bDamegeEffect = true;
@@ -87,11 +92,12 @@ void Actor::SetDamege(Hit hit) {
     }
 }
 
-void Actor::SetInfo(const std::string& szInfo, Color cColor, float fTime) {
+void Actor::SetInfo(const std::string& szInfo, Color cColor, float fTime, float fontSize) {
     if (list_parent_dmgtext.empty() || !KXUtil::Check_ObjectInMainCamera(Owner())) return;
     damagetext = InGameUIMgr::Instance()->GetDamageUILabel();
     damagetext->SetText(szInfo);
     damagetext->color = cColor;
+    damagetext->fontSize = fontSize;
     damagetext->Owner().Get<FollowTarget>()->target = list_parent_dmgtext.at(Random::Looks().Index(kTextAnchors));
     damagetext->Owner().Get<ObjectControl>()->Active_Object(fTime, NextTextLine(), m_HPSlider);
 }

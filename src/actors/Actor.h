@@ -36,6 +36,7 @@ class Actor : public Component {
 public:
     /// A damage of this much or more is shown as a headshot.
     static constexpr int kHeadshotDamage = 500'000'000;
+    static constexpr float kTextSize = 32;
 
     void Describe(Members& members) override;
 
@@ -45,7 +46,7 @@ public:
     /// Shows the hit; overrides work the damage out first.
     virtual void SetDamege(Hit hit);
     /// Floats a text over the actor.
-    void SetInfo(const std::string& szInfo, Color cColor, float fTime);
+    void SetInfo(const std::string& szInfo, Color cColor, float fTime, float fontSize = kTextSize);
 
     /// Hangs a clone of `goSlider` at `vParentPos`, and scatters the anchors of floating texts round `vPos`.
     void SetHUD(Vec2 vParentPos, Vec2 vPos, const Object& goSlider);
