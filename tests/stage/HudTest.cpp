@@ -50,6 +50,14 @@ TEST_F(HudTest, DamageNumbersComeFromAPoolThatGrowsOnlyWhenAllAreInUse) {
     EXPECT_TRUE(first->Owner().IsActive());
 }
 
+TEST_F(HudTest, AFloatingTextStandsAboveItsActorsBar) {
+    const Ref<Label> label = Hud().GetDamageUILabel();
+    Heroine().SetInfo("+1", {}, 1);
+    driver.Wait(0.1);
+    ASSERT_EQ(label->Text(), "+1");
+    EXPECT_GT(label->Owner().LocalPosition().y, Heroine().m_HPSlider->Top());
+}
+
 TEST_F(HudTest, ThePaleBarTrailsAHitAndCatchesUp) {
     const Slider& trail = *Heroine().m_HPSlider->Owner().Find("Bar/Trail")->Get<Slider>();
     Heroine().m_HPSlider->Set(0.5f);
