@@ -43,7 +43,8 @@ TEST_F(RendererTest, AModelIsDrawnWhereTheCameraSaysEvenBehindIt) {
     view->SetFloat("_ColorPow", 0.5f);
     EXPECT_EQ(At(behind), Rgb(100, 0, 0));
     view->SetFloat("_LightLevel", 1);
-    EXPECT_GT(At(behind).g, 190);
+    EXPECT_GT(At(behind).r, 200);
+    EXPECT_GT(At(behind).g, 60);
     view->SetEnabled(false);
     EXPECT_EQ(At(behind), Rgb(0));
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/App.h"
 
 #include <fmt/chrono.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <map>
@@ -47,6 +48,13 @@ private:
     std::ofstream file_;
 };
 
+/// Left to itself, the allocator learns to put even texture pages on the heap, where they leave holes when they go.
+void KeepLargeBlocksOffTheHeap() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
+}
+
 void Run(Phase phase) {
     const std::vector<Action>& subscribers = Global<Loop>().In(phase);
     for (size_t i = 0; i < subscribers.size(); ++i) Guarded(Action(subscribers[i]));
@@ -55,6 +63,7 @@ void Run(Phase phase) {
 }  // namespace
 
 App::App(const Clock& clock, const AppOptions& options) : profile_(options.profile) {
+    KeepLargeBlocksOffTheHeap();
     Time::Use(clock);
     Random::Play() = Random(options.seed);
     Random::Looks() = Random(~options.seed);

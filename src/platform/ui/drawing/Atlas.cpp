@@ -11,10 +11,10 @@ constexpr int kPageSide = 2048;
 Image WithMargin(const Image& image) {
     Image padded(image.width + 2, image.height + 2);
     for (int y = 0; y < padded.height; ++y) {
-        for (int x = 0; x < padded.width; ++x) {
-            std::copy_n(image.Pixel(std::clamp(x - 1, 0, image.width - 1), std::clamp(y - 1, 0, image.height - 1)), 4,
-                        padded.Pixel(x, y));
-        }
+        const int row = std::clamp(y - 1, 0, image.height - 1);
+        std::copy_n(image.Pixel(0, row), 4, padded.Pixel(0, y));
+        std::copy_n(image.Pixel(0, row), 4 * image.width, padded.Pixel(1, y));
+        std::copy_n(image.Pixel(image.width - 1, row), 4, padded.Pixel(padded.width - 1, y));
     }
     return padded;
 }

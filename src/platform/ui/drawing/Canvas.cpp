@@ -120,7 +120,8 @@ const Svg* Canvas::FindSprite(const std::string& name) {
 
 const Atlas::Region& Canvas::ImageOf(const Svg& picture, float pixelsPerUnit) {
     const float side = std::max(picture.Size().x, picture.Size().y);
-    const float wanted = std::min(side * pixelsPerUnit, kLargestSpritePixels);
+    const float wanted =
+        picture.SoftPixels() > 0 ? picture.SoftPixels() : std::min(side * pixelsPerUnit, kLargestSpritePixels);
     const float step = wanted < 128 ? 4 : 32;
     const float pixels = picture.IsSliced() ? std::ceil(wanted) : std::ceil(wanted / step) * step;
     const auto [entry, isNew] = sprites_.try_emplace({&picture, static_cast<int>(pixels)});

@@ -99,6 +99,7 @@ Svg::Svg(const std::string& source) : body_(WithNamedGradients(AsGroup(source)))
     if (viewBox.z <= 0 || viewBox.w <= 0) throw std::runtime_error("it has no viewBox");
     size_ = {viewBox.z, viewBox.w};
     borders_ = FourNumbers(Attribute(rootTag, "data-slice"));
+    softPixels_ = FourNumbers(Attribute(rootTag, "data-soft")).x;
 }
 
 std::string Svg::Embed(std::string_view source, const std::function<std::string(const std::string&)>& sourceOf) {

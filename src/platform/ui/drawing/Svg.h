@@ -23,6 +23,9 @@ public:
     const Vec4& Borders() const { return borders_; }
     bool IsSliced() const { return borders_ != Vec4(0); }
 
+    /// A soft picture is drawn this many pixels across, whatever its size on the screen; 0 for any other.
+    float SoftPixels() const { return softPixels_; }
+
     /// With premultiplied alpha.
     Image Draw(float pixelsPerUnit) const;
 
@@ -30,6 +33,7 @@ private:
     std::string body_;
     Vec2 size_{0, 0};
     Vec4 borders_{0, 0, 0, 0};
+    float softPixels_ = 0;
 };
 
 }  // namespace ql
