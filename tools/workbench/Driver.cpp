@@ -239,7 +239,14 @@ void Driver::OnLog(LogLevel level, const std::string& message) {
 
 }  // namespace ql
 
-/// For the leak sanitizer: Fontconfig keeps a little for good, and so does the GL driver, which is unloaded by then.
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps a little memory for good.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:<unknown module>\n";
+    return "leak:libfontconfig";
 }
+
+/// The GL driver stays loaded, or what it still holds would look leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
