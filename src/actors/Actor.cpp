@@ -105,9 +105,9 @@ void Actor::SetInfo(const std::string& szInfo, Color cColor, float fTime, float 
 /// Texts that come together, such as a volley's numbers, stack up instead of hiding one another.
 int Actor::NextTextLine() {
     constexpr double kTogether = 0.1;
-    constexpr int kLines = 4;
+
     const bool together = Time::Game() - std::exchange(lastTextTime_, Time::Game()) < kTogether;
-    return textLine_ = together ? (textLine_ + 1) % kLines : 0;
+    return textLine_ = together ? (textLine_ + 1) % ObjectControl::kLines : 0;
 }
 
 void Actor::ShowHpChange(int amount) {

@@ -25,8 +25,11 @@ void ShotLook::ShowSide(bool hostile) {
 
 void ShotLook::ShowSpent(bool spent) {
     if (std::exchange(spent_, spent) == spent) return;
+    const float factor = spent ? kSpentSize : 1 / kSpentSize;
     for (const Ref<ModelView> model : body_->GetAllInChildren<ModelView>()) {
-        model->Owner().SetLocalScale(model->Owner().LocalScale() * (spent ? kSpentSize : 1 / kSpentSize));
+        Object& part = model->Owner();
+        part.SetLocalScale(part.LocalScale() * factor);
+        part.SetLocalPosition(part.LocalPosition() * factor);
         model->colorPow = spent ? kSpentBrightness : 1;
     }
 }

@@ -12,6 +12,8 @@ namespace {
 /// Green carries most of the brightness. With less than this, a number is lost in a dark outline.
 constexpr float kDarkGreenShare = 0.25f;
 constexpr float kLineHeight = 36;
+/// A boss has no bar, and a stack would climb over its face, so its numbers spread round its feet.
+const std::array<Vec2, ObjectControl::kLines> kBossPlaces{{{0, -8}, {-84, 0}, {84, 0}, {0, -44}}};
 
 }  // namespace
 
@@ -39,9 +41,10 @@ void ObjectControl::DrawDrift() {
 
 void ObjectControl::OnLateUpdate() {
     const Vec3 value = tweenScale->Value();
-    const Vec2 offset = vRandomPos + Vec2(0, kLineHeight * static_cast<float>(line_));
+    const bool onBar = bar_ && bar_->Owner().IsActive();
+    const Vec2 offset = vRandomPos + (onBar ? Vec2(0, kLineHeight * static_cast<float>(line_)) : kBossPlaces.at(line_));
     Vec3 place = Owner().LocalPosition();
-    if (bar_ && bar_->Owner().IsActive()) place.y = std::max(place.y, bar_->Top());
+    if (onBar) place.y = std::max(place.y, bar_->Top());
     Owner().SetLocalPosition(place + Vec3(offset, 0) * value);
     Owner().Get<Widget>()->SetAlpha(value.x);
 }

@@ -10,6 +10,8 @@ class ScaleTween;
 /// Makes a damage number swell and drift upward. It hides at the end, which returns it to the display's pool.
 class ObjectControl : public Component {
 public:
+    /// How many texts can come together without hiding one another.
+    static constexpr int kLines = 4;
     void Describe(Members& members) override;
 
     /// Shows the label for `fTime` seconds, that many lines above its usual place, and never lower than `bar`.
