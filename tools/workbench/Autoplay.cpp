@@ -32,7 +32,7 @@ struct Kit {
 constexpr std::array kOutfit{a01_Weapon, b01_Armor, c02_Helmet, d01_Amulet, e02_Ring, e04_Ring};
 /// What the drops and rewards of about 6, 16, 26, 40 and 60 runs pay for.
 constexpr std::array<Kit, 5> kFairByChapter{{
-    {a01_Normal, 5, {1, 1, 1, 1, 0, 1, 1, 1, 0}},
+    {a01_Normal, 6, {1, 1, 1, 1, 1, 1, 1, 1, 0}},
     {a02_Rare, 9, {2, 2, 2, 2, 2, 2, 2, 2, 2}},
     {a02_Rare, 12, {3, 3, 3, 3, 3, 3, 3, 3, 3}},
     {a03_Unique, 16, {4, 4, 4, 4, 4, 4, 4, 4, 4}},
