@@ -27,11 +27,11 @@ TEST_F(StorageTest, AKillKeepsEveryFinishedFrameAndNothingOfTheLast) {
     const pid_t child = fork();
     if (child == 0) {
         Driver driver(options);
-        Settings::SetInt("stage", 3);
-        Settings::SetString("name", "'); DROP TABLE settings; --");
         Settings::SetInt("gone", 1);
         driver.Frame();
-        Settings::Remove("gone");
+        Settings::RemoveAll();
+        Settings::SetInt("stage", 3);
+        Settings::SetString("name", "'); DROP TABLE settings; --");
         driver.Frame();
         Settings::SetInt("stage", 4);
         raise(SIGKILL);

@@ -151,7 +151,7 @@ TEST_F(Scrolling, NothingIsCentredWhileTheFlagIsOffAndAClickTurnsItOn) {
 
 TEST_F(Scrolling, AGlideCentresARowAsFarAsTheEndsAllow) {
     for (const auto& [row, scrolled] : {std::pair(10, 850), {19, 1600}, {0, 0}}) {
-        rows->Child(row)->Add<CenterOnClick>()->OnClick(list);
+        list->GlideTo(rows->Child(row), 6);
         driver.Wait(2);
         EXPECT_NEAR(Scrolled(), scrolled, 0.01) << "row " << row;
     }

@@ -88,10 +88,6 @@ void Animation::FadeTo(const std::string& name, float seconds) {
     if (IsRunning()) Pose();
 }
 
-void Animation::Stop() {
-    for (Layer& layer : layers_) layer.playing = false;
-}
-
 bool Animation::IsPlaying() const {
     return std::ranges::any_of(layers_, &Layer::playing);
 }

@@ -28,8 +28,6 @@ public:
     void Play(const std::string& clip) { FadeTo(clip, 0); }
     void PlayDefault() { Play(defaultClip); }
     void FadeTo(const std::string& clip, float seconds);
-    /// Holds the present pose.
-    void Stop();
 
     bool IsPlaying() const;
     bool IsPlaying(const std::string& clip) const;

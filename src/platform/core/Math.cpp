@@ -48,18 +48,6 @@ Vec2 Normalized(Vec2 v) {
     return UnitOrZero(v);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance == 0 || distance <= maxDistance ? to : from + (to - from) * (maxDistance / distance);
-}
-
-float AngleBetween(Vec3 a, Vec3 b) {
-    a = Normalized(a);
-    b = Normalized(b);
-    if (a == Vec3(0) || b == Vec3(0)) return 0;
-    return std::acos(glm::clamp(glm::dot(a, b), -1.f, 1.f)) * kRadToDeg;
-}
-
 Quat TurnAbout(Vec3 axis, float degrees) {
     axis = Normalized(axis);
     return axis == Vec3(0) ? Quat() : glm::angleAxis(degrees * kDegToRad, axis);

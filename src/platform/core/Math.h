@@ -75,9 +75,6 @@ Vec2 Normalized(Vec2 v);
 inline Vec3 WithY(Vec3 v, float y) {
     return {v.x, y, v.z};
 }
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
-/// The unsigned angle between two directions; 0 when either is zero.
-float AngleBetween(Vec3 a, Vec3 b);
 
 /// A turn about `axis`; no turn when the axis is zero.
 Quat TurnAbout(Vec3 axis, float degrees);

@@ -47,9 +47,6 @@ bool BackKeyPressed() {
 bool IsTouching() {
     return Current().touching;
 }
-Vec2 TouchPosition() {
-    return Current().position;
-}
 
 void Post(const TouchEvent& event) {
     using enum TouchEvent::Kind;

@@ -36,8 +36,6 @@ bool BackKeyPressed();
 /// The same, and hides the press from whoever looks later in this frame.
 bool TakeBackKey();
 bool IsTouching();
-/// Where the finger is, or last was.
-Vec2 TouchPosition();
 
 void Post(const TouchEvent& event);
 void Post(const TextEvent& event);

@@ -16,7 +16,6 @@ public:
 
     /// Fixes its start (0) or its end (1) at a place in the world.
     void SetPoint(int index, Vec3 position) { points_.at(index) = position; }
-    Vec3 Point(int index) const { return PointIn(Frame(), index); }
     /// How often the shape ("_MainTex") or the noise over it ("_Noise") repeats: x times along the line.
     void SetTextureScale(std::string_view texture, Vec2 scale);
 

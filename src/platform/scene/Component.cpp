@@ -38,10 +38,6 @@ void Component::CallRepeating(float firstAfter, float interval, Action action) {
     Global<Schedule>().AddCall(*this, firstAfter, interval, std::move(action));
 }
 
-bool Component::IsCallPending(const Action& action) const {
-    return Global<Schedule>().HasCall(*this, action);
-}
-
 void Component::CancelCalls(const Action& action) {
     Global<Schedule>().CancelCalls(*this, &action);
 }

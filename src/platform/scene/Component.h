@@ -41,7 +41,6 @@ public:
     /// Delayed calls count game time, go on while the object is inactive, and end with the component.
     void CallAfter(float seconds, Action action);
     void CallRepeating(float firstAfter, float interval, Action action);
-    bool IsCallPending(const Action& action) const;
     void CancelCalls(const Action& action);
     void CancelAllCalls();
 

@@ -9,12 +9,6 @@ int Named(std::string_view name) {
     return Assets::Config().At("layers").At(name).As<int>();
 }
 
-LayerMask MaskOf(std::initializer_list<std::string_view> names) {
-    LayerMask mask = 0;
-    for (const std::string_view name : names) mask |= Bit(Named(name));
-    return mask;
-}
-
 int Read(const Node& nameOrNumber) {
     const Node named = Assets::Config()["layers"][nameOrNumber.Text()];
     const int layer = TryParse<int>((named ? named : nameOrNumber).Text()).value_or(-1);

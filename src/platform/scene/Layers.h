@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+
 #include <string_view>
 
 namespace ql {
@@ -23,8 +23,6 @@ constexpr LayerMask Bit(int layer) {
     return LayerMask{1} << (layer & (kCount - 1));
 }
 int Named(std::string_view name);
-/// Looks the names up each time; keep the result in a static where that matters.
-LayerMask MaskOf(std::initializer_list<std::string_view> names);
 int Read(const Node& nameOrNumber);
 
 }  // namespace Layers

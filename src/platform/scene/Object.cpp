@@ -32,11 +32,6 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
     return object;
 }
 
-void Object::SetLayerOfTree(int newLayer) {
-    layer = newLayer;
-    for (const auto& child : children_) child->SetLayerOfTree(newLayer);
-}
-
 std::string Object::Path() const {
     return Parent() ? parent_->Path() + "/" + name : name;
 }
@@ -145,18 +140,6 @@ std::vector<Ref<Object>> Object::Children() const {
 int Object::SiblingIndex() const {
     if (!parent_) return 0;
     return std::ranges::find(parent_->children_, this, &std::unique_ptr<Object>::get) - parent_->children_.begin();
-}
-
-void Object::SetSiblingIndex(int index) {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
-    const auto from = siblings.begin() + SiblingIndex();
-    const auto to = siblings.begin() + std::clamp<int>(index, 0, siblings.size() - 1);
-    if (from < to) {
-        std::rotate(from, from + 1, to + 1);
-    } else {
-        std::rotate(to, from, from + 1);
-    }
 }
 
 Ref<Object> Object::Find(std::string_view path) {

@@ -30,8 +30,6 @@ public:
     std::string tag;
     int layer = 0;
 
-    /// Sets the layer of this object and of all below it.
-    void SetLayerOfTree(int newLayer);
     /// "Root/Child/Name", for messages.
     std::string Path() const;
 
@@ -66,7 +64,6 @@ public:
     /// A copy of the list, so the loop may change the hierarchy.
     std::vector<Ref<Object>> Children() const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// The object at a path such as "Body/Title", "../Icon" or ".", active or not. A step "~Name" goes to the first
     /// descendant of that name.
     Ref<Object> Find(std::string_view path);

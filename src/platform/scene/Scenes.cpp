@@ -6,19 +6,13 @@
 namespace ql::Scenes {
 namespace {
 
-void CollectActive(const Object& parent, std::string Object::*label, std::string_view wanted,
-                   std::vector<Ref<Object>>& matches) {
-    for (const auto& child : parent.OwnedChildren()) {
-        if (!child->IsActive()) continue;
-        if ((*child).*label == wanted) matches.push_back(child.get());
-        CollectActive(*child, label, wanted, matches);
+Ref<Object> FindActive(Object& object, std::string_view name) {
+    if (!object.IsActive()) return nullptr;
+    if (object.name == name) return object;
+    for (const auto& child : object.OwnedChildren()) {
+        if (const Ref<Object> match = FindActive(*child, name)) return match;
     }
-}
-
-std::vector<Ref<Object>> FindBy(std::string Object::*label, std::string_view wanted) {
-    std::vector<Ref<Object>> matches;
-    for (const auto& scene : Global<World>().LoadedScenes()) CollectActive(*scene, label, wanted, matches);
-    return matches;
+    return nullptr;
 }
 
 }  // namespace
@@ -58,12 +52,10 @@ std::vector<Ref<Object>> Roots() {
 }
 
 Ref<Object> Find(std::string_view name) {
-    const auto matches = FindBy(&Object::name, name);
-    return matches.empty() ? nullptr : matches.front();
-}
-
-std::vector<Ref<Object>> FindAllTagged(std::string_view tag) {
-    return FindBy(&Object::tag, tag);
+    for (const Ref<Object> root : Roots()) {
+        if (const Ref<Object> match = FindActive(*root, name)) return match;
+    }
+    return nullptr;
 }
 
 }  // namespace ql::Scenes

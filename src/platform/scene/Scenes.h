@@ -24,7 +24,6 @@ void AfterFirstLoad(Action hook);
 std::vector<Ref<Object>> Roots();
 // These look at active objects only.
 Ref<Object> Find(std::string_view name);
-std::vector<Ref<Object>> FindAllTagged(std::string_view tag);
 
 template <class T>
 Ref<T> FindFirst() {

@@ -80,11 +80,6 @@ void Schedule::AddCall(Component& owner, float delay, float interval, Action act
     calls_.push_back({owner, Time::Game() + delay - kSlack, interval, std::move(action)});
 }
 
-bool Schedule::HasCall(const Component& owner, const Action& action) const {
-    return std::ranges::any_of(
-        calls_, [&](const DelayedCall& call) { return call.owner.Get() == &owner && call.action == action; });
-}
-
 void Schedule::CancelCalls(const Component& owner, const Action* action) {
     for (DelayedCall& call : calls_) {
         if (call.owner.Get() == &owner && (!action || call.action == *action)) call.owner = nullptr;

@@ -22,7 +22,6 @@ public:
 
     /// An interval of 0 calls once.
     void AddCall(Component& owner, float delay, float interval, Action action);
-    bool HasCall(const Component& owner, const Action& action) const;
     /// No action stands for all of them.
     void CancelCalls(const Component& owner, const Action* action);
     void RunDueCalls();

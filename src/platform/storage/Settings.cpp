@@ -49,10 +49,6 @@ void SetInt(const std::string& key, int value) {
     SetString(key, std::to_string(value));
 }
 
-void Remove(const std::string& key) {
-    if (Global<Store>().values.erase(key)) Global<Store>().MarkUnsaved(key);
-}
-
 void RemoveAll() {
     Store& store = Global<Store>();
     for (const auto& [key, value] : std::exchange(store.values, {})) store.MarkUnsaved(key);

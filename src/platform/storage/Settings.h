@@ -12,7 +12,6 @@ std::string GetString(const std::string& key, const std::string& fallback = "");
 int GetInt(const std::string& key, int fallback = 0);
 void SetString(const std::string& key, const std::string& value);
 void SetInt(const std::string& key, int value);
-void Remove(const std::string& key);
 void RemoveAll();
 
 // The `App` opens the store, and commits it at the end of each frame.

@@ -53,10 +53,6 @@ void Program::Use() const {
     glUseProgram(program_.Name());
 }
 
-void Program::Set(const char* uniform, int value) const {
-    glUniform1i(Locate(uniform), value);
-}
-
 void Program::Set(const char* uniform, float value) const {
     glUniform1f(Locate(uniform), value);
 }

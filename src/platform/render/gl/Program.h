@@ -17,7 +17,7 @@ public:
     void Use() const;
 
     /// These set a uniform of the program in use; one that the shaders lack is ignored.
-    void Set(const char* uniform, int value) const;
+
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, const Vec2& value) const;
     void Set(const char* uniform, const Vec3& value) const;

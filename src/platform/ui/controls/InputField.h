@@ -18,7 +18,6 @@ public:
 
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text);
-    bool HasFocus() const { return focused_; }
     void SetFocus(bool focused);
 
     /// In characters.

@@ -13,7 +13,6 @@ public:
     void CenterOn(Ref<Object> child);
     /// The same for the child that is nearest the middle, or the next one when a flick of that speed leads to it.
     void CenterOnNearest(float velocity = 0);
-    Ref<Object> Centered() const { return centered_; }
 
     /// While this is off nothing is centred or reported.
     bool bCenterOn = true;

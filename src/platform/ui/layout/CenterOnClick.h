@@ -5,15 +5,11 @@
 
 namespace ql {
 
-class ScrollView;
-
 /// Brings its object to the middle of the scroll view around it when it is clicked.
 class CenterOnClick : public Component, public TouchListener {
 public:
     /// Switches on the `CenterOnChild` above, and has it centre this object.
     void OnClick() override;
-    /// Glides `view` there, without any `CenterOnChild`.
-    void OnClick(Ref<ScrollView> view);
 };
 
 }  // namespace ql

@@ -26,8 +26,6 @@ public:
     /// An empty name shows nothing.
     const std::string& Name() const { return name_.text; }
     void SetName(std::string name);
-    /// How much of it shows, from 0 to 1.
-    float Fill() const { return fill_; }
     void SetFill(float fill) { fill_ = fill > 0 ? Clamp01(fill) : 0; }
 
     Vec2 Size() const override;

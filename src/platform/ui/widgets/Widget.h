@@ -28,7 +28,7 @@ public:
     void SetWidth(float width) { size_.x = width; }
     void SetHeight(float height) { size_.y = height; }
     /// In its object's own space.
-    virtual Rect Bounds() const;
+    Rect Bounds() const;
 
     /// Multiplies the alpha of everything below it too.
     float Alpha() const { return color.a; }
