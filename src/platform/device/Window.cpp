@@ -36,6 +36,10 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+bool DrawsInSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 glm::ivec2 SizeForDesktop() {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
@@ -81,7 +85,11 @@ void Window::Open(const Options& options) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         window_ = SDL_CreateWindow("Quiverlight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window_ && (context_ = SDL_GL_CreateContext(window_))) return;
+        if (window_ && (context_ = SDL_GL_CreateContext(window_))) {
+            // In software it is left to the `Multisampler` too, which can be switched off.
+            if (samples == 0 || !DrawsInSoftware()) return;
+            SDL_GL_DeleteContext(context_);
+        }
         if (window_) SDL_DestroyWindow(window_);
     }
     Fail("this machine has no OpenGL ES 3");
@@ -155,7 +163,9 @@ Vec2 Window::ToPixels(int x, int y) const {
 }
 
 void Window::BeginFrame() {
-    if (gl::Multisampler::IsNeeded()) {
+    frameBegan_ = std::chrono::steady_clock::now();
+    if (!smoothsEdges_) multisampler_.reset();
+    if (gl::Multisampler::IsNeeded() && smoothsEdges_) {
         if (!multisampler_ || multisampler_->Size() != PixelSize()) {
             multisampler_ = std::make_unique<gl::Multisampler>(PixelSize());
         }
@@ -172,11 +182,24 @@ void Window::Resolve() {
 void Window::Present() {
     Resolve();
     SDL_GL_SwapWindow(window_);
+    Pace();
 }
 
 void Window::Finish() {
     Resolve();
     glFinish();
+    Pace();
+}
+
+// Smooth edges nearly double a frame's cost in software, and sixty frames a second matter more.
+void Window::Pace() {
+    constexpr float kTooSlow = 16.5f;
+    // Low enough for it to stay under the limit once they are back.
+    constexpr float kAmple = 8.5f;
+    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - frameBegan_;
+    usualMilliseconds_ = Lerp(usualMilliseconds_, std::min(taken.count(), 2 * kTooSlow), 0.05f);
+    if (usualMilliseconds_ > kTooSlow) smoothsEdges_ = false;
+    if (usualMilliseconds_ < kAmple) smoothsEdges_ = true;
 }
 
 Image Window::Capture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -49,12 +50,16 @@ private:
     void HandleKey(const SDL_Event& event);
     void KeepProportions();
     void Resolve();
+    void Pace();
     glm::ivec2 PixelSize() const;
     Vec2 ToPixels(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<gl::Multisampler> multisampler_;
+    std::chrono::steady_clock::time_point frameBegan_;
+    float usualMilliseconds_ = 0;
+    bool smoothsEdges_ = true;
 };
 
 /// The system's language, by its English name.
