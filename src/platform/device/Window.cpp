@@ -164,7 +164,6 @@ Vec2 Window::ToPixels(int x, int y) const {
 
 void Window::BeginFrame() {
     frameBegan_ = std::chrono::steady_clock::now();
-    if (!smoothsEdges_) multisampler_.reset();
     if (gl::Multisampler::IsNeeded() && smoothsEdges_) {
         if (!multisampler_ || multisampler_->Size() != PixelSize()) {
             multisampler_ = std::make_unique<gl::Multisampler>(PixelSize());
@@ -176,7 +175,7 @@ void Window::BeginFrame() {
 }
 
 void Window::Resolve() {
-    if (multisampler_) multisampler_->Resolve();
+    if (multisampler_ && smoothsEdges_) multisampler_->Resolve();
 }
 
 void Window::Present() {
