@@ -135,12 +135,14 @@ public:
     }
 
 private:
-    Driver& Launch(std::optional<AccountKind> account, bool drawn) {
+    /// Only a measure that draws whole stretches of play can leave the edges to the window.
+    Driver& Launch(std::optional<AccountKind> account, bool drawn, bool keepsPace = false) {
         Stop();
         DriverOptions options = driverOptions_;
         options.launch = account.has_value();
         options.account = account;
         options.drawEveryFrame = drawn;
+        options.keepsPace = keepsPace;
         driver_.emplace(options);
         OpenSilentSound();
         return *driver_;
@@ -220,7 +222,7 @@ void Benchmark::FirstUse() {
 void Benchmark::Opening() {
     constexpr double kSeconds = 40;
     constexpr double kHitchMilliseconds = 25;
-    Driver& driver = Launch(AccountKind::Lobby, true);
+    Driver& driver = Launch(AccountKind::Lobby, true, true);
     SignInWith(driver, Gear::best, 1);
     StartRun(driver, {});
     driver.Wait(0.1);
@@ -241,7 +243,7 @@ void Benchmark::Opening() {
 }
 
 void Benchmark::Pages() {
-    Driver& driver = Launch(AccountKind::Hoarder, true);
+    Driver& driver = Launch(AccountKind::Hoarder, true, true);
     LocalServices::Current().backEnd.EditAccount([](Account& account) { account.attendanceOpen = false; });
     driver.SignIn();
     Samples medians, tails;
@@ -257,7 +259,7 @@ void Benchmark::Pages() {
 }
 
 void Benchmark::Fights() {
-    Driver& driver = Launch(AccountKind::Lobby, false);
+    Driver& driver = Launch(AccountKind::Lobby, false, true);
     driver.SignIn();
     std::vector<StageId> fights;
     for (const std::string& name : options_.fights)

@@ -220,7 +220,10 @@ std::optional<ButtonOnScreen> Driver::FindButton(const std::string& name) const 
 }
 
 Window& Driver::Screen() {
-    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = options_.size, .offscreen = true});
+    if (!window_) {
+        window_ = std::make_unique<Window>(
+            Window::Options{.size = options_.size, .offscreen = true, .keepsPace = options_.keepsPace});
+    }
     return *window_;
 }
 

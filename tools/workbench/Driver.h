@@ -32,6 +32,8 @@ struct DriverOptions {
     bool launch = true;
     /// Off, only the frames that are captured get drawn.
     bool drawEveryFrame = false;
+    /// As the real window does. Off, no picture depends on how fast the machine is.
+    bool keepsPace = false;
     /// What the account is made into before the first start; none leaves it as it is.
     std::optional<AccountKind> account;
     /// A WAV file for all that is heard until the first restart; none runs silent.

@@ -49,7 +49,7 @@ glm::ivec2 SizeForDesktop() {
 
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : keepsPace_(options.keepsPace) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The click that brings the window back from the background is also meant for the button under it.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -197,7 +197,7 @@ void Window::Pace() {
     constexpr float kAmple = 8.5f;
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - frameBegan_;
     usualMilliseconds_ = Lerp(usualMilliseconds_, std::min(taken.count(), 2 * kTooSlow), 0.05f);
-    if (usualMilliseconds_ > kTooSlow) smoothsEdges_ = false;
+    if (keepsPace_ && usualMilliseconds_ > kTooSlow) smoothsEdges_ = false;
     if (usualMilliseconds_ < kAmple) smoothsEdges_ = true;
 }
 

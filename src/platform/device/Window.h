@@ -27,6 +27,8 @@ public:
         std::optional<glm::ivec2> size;
         /// Draws without any display.
         bool offscreen = false;
+        /// In software, gives up smooth edges while they would cost it its sixty frames a second.
+        bool keepsPace = true;
     };
 
     /// Throws, with one clear line, when there is no display or no OpenGL ES 3.
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<gl::Multisampler> multisampler_;
     std::chrono::steady_clock::time_point frameBegan_;
     float usualMilliseconds_ = 0;
+    bool keepsPace_;
     bool smoothsEdges_ = true;
 };
 
