@@ -100,9 +100,9 @@ TEST_F(HeroineHealthTest, ChancesToEvadeAddUp) {
     EXPECT_EQ(Wounds(), 0);
     EXPECT_TRUE(Tells("Evasion"));
 
-    // A hit without an attacker meets only 0.61 of it.
-    for (int i = 0; i < 200; ++i) Strike({.iDamege = 1});
-    EXPECT_NEAR(Wounds(), 78, 25);
+    // A hit without an attacker meets only 0.61 of it: 1950 of 5000 land, with a standard deviation of 34.
+    for (int i = 0; i < 5000; ++i) Strike({.iDamege = 1});
+    EXPECT_NEAR(Wounds(), 1950, 120);
 }
 
 TEST_F(HeroineHealthTest, EachOrbOfTheNewestShieldTakesOneHit) {

@@ -133,7 +133,17 @@ TEST_F(TablesTest, ABonusIsTheHealAndTwoOfEightImprovements) {
         EXPECT_THAT(bonus, Contains(eSkill::a028_NowHeal));
         seen.insert(bonus.begin(), bonus.end());
     }
-    EXPECT_EQ(seen.size(), 9u);
+    using enum eSkill;
+    const std::set<eSkill> kOffered{a028_NowHeal,  // and the eight improvements
+                                    a004_DamageUP_100,
+                                    a005_DamageUP_50,
+                                    a007_CriticalChanceUP_10,
+                                    a008_CriticalDamageUP_20,
+                                    a006_AttackSpeedUP_20Per,
+                                    a027_WeaponSpeedUp,
+                                    a012_MaxHPUP_20Per,
+                                    a013_HealUP};
+    EXPECT_EQ(seen, kOffered);
 }
 
 TEST_F(TablesTest, AMissingMonsterIsToldInThePopup) {
