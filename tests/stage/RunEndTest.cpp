@@ -1,5 +1,7 @@
 #include "actors/monster/MonsterActor.h"
+#include "framework/screens/BackKeyManager.h"
 #include "platform/core/Time.h"
+#include "platform/storage/Settings.h"
 #include "server/GamesServiceManager.h"
 #include "stage/RunTest.h"
 #include "stage/pickups/HommingTarget.h"
@@ -175,6 +177,66 @@ TEST_F(RunEndTest, ClearingTheLastChapterIsRecordedThoughItOpensNothing) {
     EXPECT_EQ(User().ChapterStageInfo.BestStage, 50);
     EXPECT_EQ(Held().progress.BestStage, 50);
     EXPECT_EQ(Held().progress.BestChapter, 5);
+}
+
+TEST_F(RunEndTest, ARunThatIsDecidedCanNoLongerBeLeft) {
+    enum class Order { DecidedThenAsked, AskedThenDecided, AnsweredAsItEnds };
+    using enum Order;
+    const struct {
+        const char* name;
+        bool won;
+        Order order;
+    } cases[] = {{"won, then asked", true, DecidedThenAsked},
+                 {"asked, then won", true, AskedThenDecided},
+                 {"asked, then fallen for good", false, AskedThenDecided},
+                 {"fallen for good, then answered as the result comes", false, AnsweredAsItEnds}};
+    // Time has stopped once the question is up, so the last boss falls without a fight.
+    const auto win = [] {
+        Heroine().LV = 11;
+        for (const auto& [id, monster] : MonsterList(Room().list_monster)) Room().DieMonster(id);
+    };
+    // So that a clear opens no chapter, and the review question comes next.
+    Edit([](Account& account) { account.progress.BestChapter = 2; });
+    for (const auto& [name, won, order] : cases) {
+        SCOPED_TRACE(name);
+        Settings::SetInt("ShowReviewPopup", 0);
+        StartRun(driver, {.stage = won ? 50 : 5});
+        // She has had her revive, so a fall brings the defeat.
+        User().IsInGameReincarnation = true;
+        const int sent = Sent("EndGame");
+        const auto decide = [&, won = won] { won ? win() : FellHeroine(driver); };
+        if (order != AskedThenDecided) decide();
+        const double struck = Time::Real();
+        driver.Back();
+        driver.Wait(0.2);
+        driver.Tap("Leave");
+        if (order == AskedThenDecided) decide();
+        driver.Wait(0.4);
+        // A lost run is decided only when its result comes, and she may leave until then.
+        EXPECT_EQ(Tells("WarningOutMsg"), !won);
+        if (order == AnsweredAsItEnds) {
+            // The result comes 1.25 s after her fall, while the popup is still closing.
+            driver.WaitUntil([&] { return Time::Real() > struck + 1.1; });
+            driver.Tap("OK");
+        }
+        ASSERT_TRUE(ComesToTell("ResultLeave"));
+        EXPECT_EQ(Scenes::Current(), "InGame");
+        EXPECT_FALSE(Tells("WarningOutMsg"));
+        EXPECT_FALSE(Tells("PauseTitle"));
+        // The back key has only the HUD's pause entry left, which does nothing under the result.
+        EXPECT_EQ(BackKeyManager::Instance()->Depth(), 1);
+        EXPECT_EQ(Sent("EndGame"), sent + 1);
+        EXPECT_EQ(Time::Scale(), 1);
+
+        TapWhenThere("Ready");
+        driver.Wait(kSettle);
+        if (won) {
+            ASSERT_TRUE(Tells("ReviewPopup"));
+            Press("Close");
+        }
+        EXPECT_EQ(Scenes::Current(), "Outgame");
+        EXPECT_FALSE(Tells("AskContinueInGame"));
+    }
 }
 
 TEST_F(RunEndTest, FallingWithARoomsLastMonsterHoldsTheWayOnUntilSheIsRevived) {

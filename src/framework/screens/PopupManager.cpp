@@ -43,6 +43,10 @@ void PopupManager::Open_Popup(PopupType, const std::string& _msg, Action _ok, Ac
     btn_close->onClick = {Bind(this, &PopupManager::Cancel, std::move(_cancel))};
 }
 
+void PopupManager::Withdraw(const Action& _ok) {
+    if (_ins && _ins->Owner().IsActive() && _ins->ok == _ok) _ins->Close_Popup();
+}
+
 void PopupManager::Cancel(const Action& cancel) {
     if (click) return;
     const int opening = openings_;

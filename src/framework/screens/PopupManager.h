@@ -19,6 +19,8 @@ public:
     void Open_Popup(PopupType _popuptype, const std::string& _msg, Action _ok, Action _cancel);
     void Close_Popup() { Close(nullptr); }
     void Ok_Close_Popup() { Close(ok); }
+    /// Closes the question whose OK would run `_ok`, as the back key does, if it is still up.
+    static void Withdraw(const Action& _ok);
 
 private:
     void Cancel(const Action& cancel);

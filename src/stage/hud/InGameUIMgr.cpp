@@ -173,6 +173,7 @@ void InGameUIMgr::Show_BossSelect() {
 void InGameUIMgr::WinRun() {
     won_ = true;
     ReincarnationPopup::Withdraw();
+    m_Pause->Withdraw_LeaveQuestion();
 }
 
 void InGameUIMgr::Show_IngameEndResult(bool chapterClear) {

@@ -90,7 +90,9 @@ void Pause::OnClick_CameraShake() {
     ShowShake();
 }
 
+// A run that is won or lost is reported whatever she does, so it can no longer be left.
 void Pause::OnClick_Lobby() {
+    if (Single::InGameUI()->IsRunDecided()) return;
     StartRoutine(AskToLeave());
 }
 
@@ -102,6 +104,7 @@ Routine Pause::AskToLeave() {
 }
 
 void Pause::Leave() {
+    if (Single::InGameUI()->IsRunDecided()) return;
     StopAllRoutines();
     KXUtil::Save_InGameData(KXUtil::kNoRun);
     LoadScene(eScene::Outgame);
@@ -112,6 +115,11 @@ void Pause::OnClick_Close() {
     Owner().SetActive(false);
     Single::InGameUI()->ShowJoystick(true);
     Time::SetScale(1);
+    Withdraw_LeaveQuestion();
+}
+
+void Pause::Withdraw_LeaveQuestion() {
+    PopupManager::Withdraw(Bind(this, &Pause::Leave));
 }
 
 }  // namespace ql

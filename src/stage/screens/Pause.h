@@ -17,6 +17,8 @@ public:
     void OnClick_CameraShake();
     void OnClick_Lobby();
     void OnClick_Close();
+    /// Takes the question whether to leave down again, if it is up.
+    void Withdraw_LeaveQuestion();
 
 private:
     void ShowShake();
