@@ -149,6 +149,14 @@ TEST_F(Scrolling, NothingIsCentredWhileTheFlagIsOffAndAClickTurnsItOn) {
     EXPECT_THAT(reports, ElementsAre("C"));
 }
 
+TEST_F(Scrolling, TheWheelTurnsThePagesWhateverSwitchedTheirCentringOff) {
+    centering->bCenterOn = false;
+    Input::Post(TouchEvent{TouchEvent::Kind::Wheel, {360, 100}, -1});
+    driver.Wait(2);
+    EXPECT_EQ(PagesX(), -800);
+    EXPECT_THAT(reports, ElementsAre("B"));
+}
+
 TEST_F(Scrolling, AGlideCentresARowAsFarAsTheEndsAllow) {
     for (const auto& [row, scrolled] : {std::pair(10, 850), {19, 1600}, {0, 0}}) {
         list->GlideTo(rows->Child(row), 6);

@@ -34,9 +34,17 @@ std::vector<Ref<ScrollView>> ScrollViewsAround(Ref<Widget> widget) {
     return views;
 }
 
+/// Whatever switched it off, a view that the player moves must come to rest on a child again.
+void CenterAgain(const ScrollView& view) {
+    if (const auto centering = view.Content()->Get<CenterOnChild>()) centering->bCenterOn = true;
+}
+
 void TurnWheel(const TouchEvent& event) {
     const Ref<Widget> widget = Screen::Current().WidgetAt(event.position);
-    if (const auto views = ScrollViewsAround(widget); !views.empty()) views.front()->Wheel(event.wheel);
+    if (const auto views = ScrollViewsAround(widget); !views.empty()) {
+        CenterAgain(*views.front());
+        views.front()->Wheel(event.wheel);
+    }
     Notify(widget, [&](TouchListener& listener) { listener.OnWheel(event.wheel); });
 }
 
@@ -83,8 +91,7 @@ void TouchRouter::ChooseScrollView() {
         std::ranges::find_if(views_, [axis](Ref<ScrollView> view) { return view && view->axis == axis; });
     if (found == views_.end()) return;
     scrolled_ = *found;
-    // Whatever switched it off, a view that the player drags must come to rest on a child again.
-    if (const auto centering = scrolled_->Content()->Get<CenterOnChild>()) centering->bCenterOn = true;
+    CenterAgain(*scrolled_);
 }
 
 void TouchRouter::Release(const TouchEvent& event) {
