@@ -7,6 +7,10 @@
 #include "lobby/chapters/Lobby_Stage.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/layout/CenterOnChild.h"
+#include "platform/ui/layout/ScrollView.h"
+#include "stage/choices/IngameSkillCard.h"
 #include "server/eScene.h"
 
 namespace ql {
@@ -46,6 +50,54 @@ TEST_F(LobbyTest, AListScrollsOrThePagesTurnButNeverBoth) {
     driver.Wait(2);
     const float scrolled = list.LocalPosition().y;
     Swipe({450, 400}, {100, 480});
+    EXPECT_EQ(Tab(), "option");
+    EXPECT_NEAR(list.LocalPosition().y, scrolled, 1);
+}
+
+TEST_F(LobbyTest, PressingAListItemHoldsThePagesUntilADragGoesSideways) {
+    Enter([](Account& account) { account.progress.BestChapter = 5; });
+    Press("Sprite_ES");
+    driver.Wait(0.5);
+    const CenterOnChild& centering = *Part("Pages/Frame/Scroll/Content").Get<CenterOnChild>();
+    const Object& page = Part("~05_EnchantSkill");
+    const Object& list = Part("~05_EnchantSkill/List/Scroll/Grid");
+    const float top = list.LocalPosition().y;
+    const auto pressCard = [&](Vec2 point) {
+        driver.Press(point);
+        driver.Frame();
+        const Ref<Widget> pressed = Screen::Current().Pressed();
+        ASSERT_TRUE(pressed && pressed->Owner().GetInParents<IngameSkillCard>()) << "the finger is on a card";
+    };
+
+    // A short sideways drag lets the pages spring back; a card is pressed on the way.
+    driver.Press({300, 600});
+    driver.MoveTo({240, 600});
+    driver.Wait(0.3);
+    driver.Release();
+    driver.Wait(0.05);
+    ASSERT_TRUE(Part("Pages/Frame/Scroll").Get<ScrollView>()->IsMoving());
+    pressCard({300, 600});
+    EXPECT_FALSE(centering.bCenterOn);
+    driver.MoveTo({304, 584});
+    driver.MoveTo({304, 400});
+    driver.Wait(0.3);
+    driver.Release();
+    driver.Wait(1);
+    EXPECT_FALSE(centering.bCenterOn) << "a vertical drag leaves the centring off";
+    EXPECT_GT(list.LocalPosition().y, top + 100);
+    EXPECT_NEAR(page.Position().x, 0, 0.002f) << "the spring back still ends on the page";
+    EXPECT_EQ(Tab(), "es");
+
+    const float scrolled = list.LocalPosition().y;
+    pressCard({450, 600});
+    EXPECT_FALSE(centering.bCenterOn);
+    driver.MoveTo({435, 603});
+    driver.Frame();
+    EXPECT_TRUE(centering.bCenterOn) << "a drag that leads sideways turns it on again";
+    driver.MoveTo({60, 603});
+    driver.Wait(0.3);
+    driver.Release();
+    driver.Wait(1);
     EXPECT_EQ(Tab(), "option");
     EXPECT_NEAR(list.LocalPosition().y, scrolled, 1);
 }
