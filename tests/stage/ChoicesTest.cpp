@@ -1,5 +1,6 @@
 #include <set>
 
+#include "framework/behaviours/UIDragScrollView_Ex.h"
 #include "platform/ui/widgets/Label.h"
 #include "platform/ui/widgets/Sprite.h"
 #include "stage/RunTest.h"
@@ -115,6 +116,17 @@ TEST_F(ChoicesTest, TheBonusWaitsForTheLevelUps) {
     Pick();
     EXPECT_THAT(Offer(), IsEmpty());
     EXPECT_TRUE(Hud().IsJoystickShown());
+}
+
+TEST_F(ChoicesTest, ItsCardsDropTheDragRouterThatTheLobbysListsUse) {
+    StartRun(driver, {.stage = 5});
+    ClearRoom(2);
+    for (const bool bonus : {false, false, true}) {
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.CanTap("IngameSkillCard"); }));
+        EXPECT_EQ(Tells("BonusTitle"), bonus);
+        EXPECT_THAT(Scenes::FindAll<UIDragScrollView_Ex>(), IsEmpty());
+        Pick();
+    }
 }
 
 TEST_F(ChoicesTest, TheRoulettePaysThePrizeWhereItsLightStopsOnce) {

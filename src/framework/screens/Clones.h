@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/KXUtil.h"
+#include "framework/behaviours/UIDragScrollView_Ex.h"
 #include "platform/scene/Component.h"
 
 namespace ql {
@@ -30,6 +31,11 @@ inline void ReplayWhiteFlash(Ref<Object>& flash) {
 template <class Card>
 Ref<Card> CardAt(Object& list, int index, const Object& original) {
     return index < list.ChildCount() ? list.Child(index)->Get<Card>() : KXUtil::Get_Clone<Card>(original, list);
+}
+
+/// For a card shown where no pages turn: the drag router that it brings from the lobby's lists goes.
+inline void RemoveDragRouter(Object& card) {
+    if (const Ref<UIDragScrollView_Ex> router = card.Get<UIDragScrollView_Ex>()) router->Remove();
 }
 
 /// Empties a list at the end of the frame.

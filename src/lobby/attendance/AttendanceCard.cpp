@@ -2,6 +2,7 @@
 
 #include "data/UserInfoManager.h"
 #include "data/records/Offers.h"
+#include "framework/screens/Clones.h"
 #include "lobby/attendance/AttendancePopup.h"
 #include "lobby/chapters/Lobby_Stage.h"
 #include "lobby/rewards/RewardItemCard.h"
@@ -38,7 +39,11 @@ void AttendanceCard::Set(const AttendanceData& ad, Ref<AttendancePopup> ap) {
     go_get->SetActive(user.GetAttendanceCount >= ad.Day);
     go_canGet->SetActive(user.CanGetAttendance && ad.Day == user.GetAttendanceCount + 1);
 
-    if (!preview_) preview_ = KXUtil::Get_Clone<RewardItemCard>(*go_card, tf_cardParent);
+    if (!preview_) {
+        preview_ = KXUtil::Get_Clone<RewardItemCard>(*go_card, tf_cardParent);
+        // Not a page of the lobby: the window's own list takes the drags that start on the reward.
+        RemoveDragRouter(preview_->Owner());
+    }
     preview_->Set(ad.Goods, ad.Amount);
 }
 

@@ -26,6 +26,7 @@ void Bouns_SkillSelect::Set() {
     list_3skill = Table_Skill::Instance()->Get_RealBounsSkillData();
     for (int i = 0; const Ref<Object> slot : tfs_skillcardparent) {
         IngameSkillCard& card = *CardAt<IngameSkillCard>(*slot, 1, *go_ingameskillcard);
+        RemoveDragRouter(card.Owner());
         card.Set(list_3skill.at(i++), Bind(this, &Bouns_SkillSelect::OnPicked));
         card.Play_Anim();
     }

@@ -7,6 +7,7 @@
 #include "data/tables/Table_Skill.h"
 #include "framework/KXUtil.h"
 #include "framework/Single.h"
+#include "framework/screens/Clones.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Members.h"
@@ -92,6 +93,7 @@ void SkillSelect::ShowCards(const std::vector<SkillData*>& offer) {
     for (size_t i = 0; i < list_skill.size(); ++i) {
         list_skill[i]->Owner().SetActive(i < offer.size());
         if (i >= offer.size()) continue;
+        RemoveDragRouter(list_skill[i]->Owner());
         list_skill[i]->Set(offer[i], Bind(this, &SkillSelect::After_SkillSelect));
         list_skill[i]->Play_Anim();
     }

@@ -52,7 +52,9 @@ void Pause::Set() {
     Owner().SetActive(true);
     DestroyCards(*m_grid);
     for (const auto& [id, skill] : UserInfoManager::Instance()->Get_MySkills()) {
-        KXUtil::Get_Clone<IngameSkillCard>(*go_skillcard, m_grid->Owner())->Set(skill);
+        const Ref<IngameSkillCard> card = KXUtil::Get_Clone<IngameSkillCard>(*go_skillcard, m_grid->Owner());
+        RemoveDragRouter(card->Owner());
+        card->Set(skill);
     }
     m_grid->LayOut();
     Set_SoundUI();
