@@ -114,12 +114,16 @@ void Save_InGameData(int _curMap) {
     Write("InGame_PCLv", user.InGameLv);
     Write("InGame_PCExp", user.InGameExp);
     Save_PCHP(user.InGameHP);
-    Write("InGame_PCReincarnation", std::string(user.IsInGameReincarnation ? "True" : "False"));
+    Save_PCReincarnation(user.IsInGameReincarnation);
     Write("InGame_PCAnger", user.InGameAnger);
 }
 
 void Save_PCHP(int _hp) {
     Write("InGame_PCHP", _hp);
+}
+
+void Save_PCReincarnation(bool _revived) {
+    Write("InGame_PCReincarnation", std::string(_revived ? "True" : "False"));
 }
 
 int Get_InGameData_Stage() {

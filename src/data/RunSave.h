@@ -12,6 +12,7 @@ inline constexpr int kNoRun = -1;
 /// Saves the run as it stands at the start of that stage; `kNoRun` leaves nothing to resume.
 void Save_InGameData(int _curMap);
 void Save_PCHP(int _hp);
+void Save_PCReincarnation(bool _revived);
 /// The stage to resume at. A damaged save is cleared, and counts as none.
 int Get_InGameData_Stage();
 /// Takes the server's grant for the run, and restores the run from the save: all of it, or if it is damaged nothing.

@@ -13,9 +13,11 @@
 #include "data/tables/Table_Equip.h"
 #include "faults/ProfileTest.h"
 #include "framework/AesOperation.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/text/Localization.h"
 #include "stage/MonsterInfo.h"
+#include "stage/screens/InGameEndResult.h"
 #include "workbench/Runs.h"
 #include "workbench/bot/Bot.h"
 
@@ -25,7 +27,7 @@ namespace {
 constexpr int kGemPack = 401;
 constexpr int kGoldOfARun = 7;
 
-enum Activity { kSigningIn, kPurchase, kCombination, kStageStart, kReport, kFight, kActivities };
+enum Activity { kSigningIn, kPurchase, kCombination, kStageStart, kReport, kFight, kFallen, kActivities };
 
 /// What the game had been told when it died. It is in memory that outlives the process.
 struct Acknowledged {
@@ -35,6 +37,8 @@ struct Acknowledged {
     int combinations = 0;
     int stage = 0;
     int hp = 0;
+    /// The gold that a run had brought when she fell.
+    int loot = 0;
 };
 
 /// A player who buys, combines, starts stages and reports runs as fast as the game lets her, for ever.
@@ -126,6 +130,34 @@ private:
     _exit(1);
 }
 
+/// Brings the heroine through a room and down in the next, lets `report` befall the report of her defeat, and waits
+/// for the kill at the revive offer, or when she has declined it, at the result.
+[[noreturn]] void FallWithLoot(const DriverOptions& options, std::optional<Fault::Kind> report, Acknowledged& told) {
+    Driver driver(options);
+    const auto await = [&driver](const std::function<bool()>& done) {
+        if (!driver.WaitUntil(done) || !driver.Errors().empty()) _exit(1);
+    };
+    LocalServices& local = LocalServices::Current();
+    local.backEnd.EditAccount([](Account& account) { account.reviveTickets = 1; });
+    driver.SignIn();
+    StartRun(driver, {.stage = 1});
+    SlayMonsters(driver);
+    driver.Wait(3);
+    EnterPortal(driver);
+    told.gold = local.backEnd.ReadAccount().gold;
+    told.loot = UserInfoManager::Instance()->Get_GetItemInfo_Gold();
+    if (report) local.courier.Arrange("EndGame", {.kind = *report});
+    FellHeroine(driver);
+    await([&driver] { return driver.Shows(Localize("ReviveTitle")); });
+    if (report) {
+        driver.Tap("ReincarnationPopup/Body/Close");
+        await([] { return static_cast<bool>(Scenes::FindFirst<InGameEndResult>()); });
+    }
+    std::atomic_ref(told.activity) = kFallen;
+    pause();
+    _exit(1);
+}
+
 class KillTest : public ProfileTest {
 protected:
     ~KillTest() override { munmap(&told, sizeof told); }
@@ -204,19 +236,81 @@ TEST_F(KillTest, AFightGoesOnWhereItWasSaved) {
 
         Driver driver(wholeGame);
         driver.SignIn();
-        if (!driver.Shows(Localize("AskContinueInGame"))) {
-            // Her fall ends the saved run, and may have come in the frame that was under way.
-            EXPECT_LT(told.hp, UserInfoManager::Instance()->Get_UserTotalHP() / 2);
-            continue;
-        }
+        ASSERT_TRUE(driver.Shows(Localize("AskContinueInGame")));
         driver.Tap("PopupManager/Body/OK");
         ASSERT_TRUE(driver.WaitUntil([] { return static_cast<bool>(RoomHeroine()); }));
         EXPECT_THAT(UserInfoManager::Instance()->CurStage - told.stage, testing::AnyOf(0, 1));
-        EXPECT_GT(RoomHeroine()->Get_HP(), 0);
-        EXPECT_NEAR(RoomHeroine()->Get_HP(), told.hp, RoomHeroine()->Get_MaxHP() / 2);
+        if (RoomHeroine()->IsDown()) {
+            // She fell, maybe in the frame that was under way, and the run goes on at the revive offer.
+            EXPECT_LT(told.hp, UserInfoManager::Instance()->Get_UserTotalHP() / 2);
+            EXPECT_TRUE(driver.WaitUntil([&driver] { return driver.Shows(Localize("ReviveTitle")); }, 2));
+        } else {
+            EXPECT_GT(RoomHeroine()->Get_HP(), 0);
+            EXPECT_NEAR(RoomHeroine()->Get_HP(), told.hp, RoomHeroine()->Get_MaxHP() / 2);
+        }
         EXPECT_EQ(LocalServices::Current().backEnd.ReadAccount().energy, MyValue::MaxEnergy - Offers::kRunEnergy);
         Bot(driver).Play(2);
         EXPECT_THAT(driver.Errors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(KillTest, ARunThatEndsInAFallIsPaidOnceWhereverTheGameDies) {
+    enum Then { kDeclines, kRevives, kFindsItPaid };
+    const struct {
+        const char* killed;
+        std::optional<Fault::Kind> report;
+        Then then;
+    } cases[] = {{"at the offer", std::nullopt, kDeclines},
+                 {"at the offer", std::nullopt, kRevives},
+                 {"with the report lost on its way", Fault::Kind::LoseRequest, kDeclines},
+                 {"with the answer to the report lost", Fault::Kind::LoseReply, kFindsItPaid}};
+    const DriverOptions wholeGame{.profile = options.profile, .account = AccountKind::Lobby};
+    const auto gold = [] { return LocalServices::Current().backEnd.ReadAccount().gold; };
+    const auto shows = [](Driver& driver, const char* key) {
+        return driver.WaitUntil([&] { return driver.Shows(Localize(key)); }, 5);
+    };
+    for (const auto& [killed, report, then] : cases) {
+        SCOPED_TRACE(fmt::format("killed {}, then {}", killed, std::array{"declines", "revives", "finds it paid"}[then]));
+        PlayUntilKilled(kFallen, [&] { FallWithLoot(wholeGame, report, told); });
+        ASSERT_GT(told.loot, 0);
+
+        std::optional<Driver> driver(wholeGame);
+        driver->SignIn();
+        ASSERT_TRUE(driver->Shows(Localize("AskContinueInGame")));
+        driver->Tap("PopupManager/Body/OK");
+        if (then == kFindsItPaid) {
+            EXPECT_TRUE(shows(*driver, "NonExistIngameData"));
+        } else {
+            ASSERT_TRUE(shows(*driver, "ReviveTitle"));
+            EXPECT_EQ(RoomHeroine()->Get_HP(), 0);
+            EXPECT_EQ(gold(), told.gold);
+        }
+        if (then == kRevives) {
+            driver->Tap("ReincarnationPopup/Body/Ways/Ticket/UseTicket");
+            ASSERT_TRUE(driver->WaitUntil([] { return !RoomHeroine()->IsDown(); }));
+            EXPECT_EQ(RoomHeroine()->Get_HP(), RoomHeroine()->Get_MaxHP());
+            EXPECT_EQ(LocalServices::Current().backEnd.ReadAccount().reviveTickets, 0);
+            // Killed again on her feet, she comes back on them, and had her one revive.
+            driver.emplace(wholeGame);
+            driver->SignIn();
+            ASSERT_TRUE(driver->Shows(Localize("AskContinueInGame")));
+            driver->Tap("PopupManager/Body/OK");
+            ASSERT_TRUE(driver->WaitUntil([] { return RoomHeroine() && RoomHeroine()->Get_HP() > 0; }));
+            FellHeroine(*driver);
+        } else if (then == kDeclines) {
+            driver->Tap("ReincarnationPopup/Body/Close");
+        }
+        if (then != kFindsItPaid) {
+            EXPECT_TRUE(shows(*driver, "ResultLeave"));
+        }
+        EXPECT_FALSE(driver->Shows(Localize("ReviveTitle")));
+        EXPECT_EQ(gold(), told.gold + told.loot);
+        EXPECT_THAT(driver->Errors(), testing::IsEmpty());
+
+        driver.emplace(wholeGame);
+        driver->SignIn();
+        EXPECT_FALSE(driver->Shows(Localize("AskContinueInGame")));
+        EXPECT_EQ(gold(), told.gold + told.loot);
     }
 }
 

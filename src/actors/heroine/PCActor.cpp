@@ -64,6 +64,8 @@ void PCActor::OnStart() {
     m_cAction.ChangeToState(eAction::Idle);
     m_PcController.Init(this);
     if (inRun_) ShowBars();
+    // A run saved after her fall goes on where it stopped, at the revive offer.
+    if (inRun_ && Get_HP() < 1) Fall();
 
     m_fDamegeEffectMaxTime = 0.25f;
     m_fAnger = 0;

@@ -141,11 +141,12 @@ void PCActor::BuildAnger(int damage) {
     UserInfoManager::Instance()->InGameAnger = m_fAnger;
 }
 
+// The run stays saved, her HP of 0 with it, until the result has been reported: a game that dies before then offers
+// the run again, and she is back at the revive offer.
 void PCActor::Fall() {
     m_cAction.ChangeToState(eAction::Die);
     m_HPSlider->Owner().SetActive(false);
     Single::Coroutine()->WaitTime(Bind(this, &PCActor::OfferRevive), 1.25f);
-    KXUtil::Save_InGameData(KXUtil::kNoRun);
 }
 
 void PCActor::OfferRevive() {

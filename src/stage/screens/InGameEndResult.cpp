@@ -56,8 +56,9 @@ void InGameEndResult::Describe(Members& members) {
     QL_HANDLERS(AnimEnd, AnimExpSlider, OnClick_Screen, OnClick_Resend);
 }
 
+// The run stays saved until the server has answered its report, or the player leaves without an answer: a game that
+// dies before then offers the run again, and a report that did arrive is not paid twice.
 void InGameEndResult::Set(bool _chapterClear) {
-    KXUtil::Save_InGameData(KXUtil::kNoRun);
     ChapterClear = _chapterClear;
     // The last boss's loot is still on its way to her.
     if (ChapterClear) ObjectPoolMgr::Instance()->CollectAll();
@@ -128,6 +129,7 @@ void InGameEndResult::SendReport() {
 }
 
 void InGameEndResult::OnReported(int rankSeconds) {
+    KXUtil::Save_InGameData(KXUtil::kNoRun);
     accepted_ |= rankSeconds > 0;
     if (std::exchange(serverRespon, true)) return;
     if (ChapterClear && rankSeconds > kShortestRankedTime) {
@@ -169,6 +171,7 @@ Routine InGameEndResult::FillExpBar() {
 
 // The run has moved this side's progress on. Whether it has the server's too, only the server can tell.
 void InGameEndResult::OnClick_Screen() {
+    KXUtil::Save_InGameData(KXUtil::kNoRun);
     accepted_ ? Leave() : ServerInfo::Instance()->ReloadAccount(Bind(this, &InGameEndResult::Leave));
 }
 

@@ -1,6 +1,7 @@
 #include "stage/screens/ReincarnationPopup.h"
 
 #include "actors/heroine/PCActor.h"
+#include "data/RunSave.h"
 #include "data/UserInfoManager.h"
 #include "framework/Single.h"
 #include "framework/screens/BackKeyManager.h"
@@ -114,6 +115,7 @@ void ReincarnationPopup::OnPaid(Payment payment) {
 void ReincarnationPopup::PC_Reincarnation() {
     if (Single::InGameUI()->IsRunDecided()) return;
     UserInfoManager::Instance()->IsInGameReincarnation = true;
+    KXUtil::Save_PCReincarnation(true);
     m_PC->ResetResurrectionTime();
     Audio::Play({"Revive"});
     MonsterInfo::Instance()->ReTargetPc();
