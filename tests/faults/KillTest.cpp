@@ -270,7 +270,8 @@ TEST_F(KillTest, ARunThatEndsInAFallIsPaidOnceWhereverTheGameDies) {
         return driver.WaitUntil([&] { return driver.Shows(Localize(key)); }, 5);
     };
     for (const auto& [killed, report, then] : cases) {
-        SCOPED_TRACE(fmt::format("killed {}, then {}", killed, std::array{"declines", "revives", "finds it paid"}[then]));
+        SCOPED_TRACE(
+            fmt::format("killed {}, then {}", killed, std::array{"declines", "revives", "finds it paid"}[then]));
         PlayUntilKilled(kFallen, [&] { FallWithLoot(wholeGame, report, told); });
         ASSERT_GT(told.loot, 0);
 
@@ -290,7 +291,7 @@ TEST_F(KillTest, ARunThatEndsInAFallIsPaidOnceWhereverTheGameDies) {
             ASSERT_TRUE(driver->WaitUntil([] { return !RoomHeroine()->IsDown(); }));
             EXPECT_EQ(RoomHeroine()->Get_HP(), RoomHeroine()->Get_MaxHP());
             EXPECT_EQ(LocalServices::Current().backEnd.ReadAccount().reviveTickets, 0);
-            // Killed again on her feet, she comes back on them, and had her one revive.
+            // Closed again on her feet, the game brings her back on them, and she has had her one revive.
             driver.emplace(wholeGame);
             driver->SignIn();
             ASSERT_TRUE(driver->Shows(Localize("AskContinueInGame")));
